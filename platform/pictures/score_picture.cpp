@@ -1,0 +1,5 @@
+#include "pictures.h"
+#include "font.h"
+namespace pictures {
+void drawScorePicture(Canvas& c) { drawText(c, 10, 10, "SCORE", 1, 2); c.fillRect(0,50,320,40,2); c.fillRect(0,100,320,40,3); }
+}
