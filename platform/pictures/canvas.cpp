@@ -95,9 +95,12 @@ void Canvas::fillEllipse(int cx, int cy, int rx, int ry, int colour) {
     line(cx - rx, cy, cx + rx, cy, colour);
     return;
   }
+  // Measured to the pixel edges, so the top and bottom rows are flat
+  // rather than single pixels.
+  double ex = rx + 0.5, ey = ry + 0.5;
   for (int y = -ry; y <= ry; ++y) {
-    double t = 1.0 - double(y) * y / (double(ry) * ry);
-    int x = int(std::lround(rx * std::sqrt(std::max(0.0, t))));
+    double t = 1.0 - y * y / (ey * ey);
+    int x = int(std::floor(ex * std::sqrt(std::max(0.0, t))));
     line(cx - x, cy + y, cx + x, cy + y, colour);
   }
 }
