@@ -1,0 +1,61 @@
+#include "headless_display.h"
+
+namespace rt {
+
+KeyScript& KeyScript::type(std::string_view text) {
+  for (char c : text) key(Key::character(c == '\n' ? 13 : static_cast<std::uint8_t>(c)));
+  return *this;
+}
+
+KeyScript& KeyScript::line(std::string_view text) { return type(text).enter(); }
+
+KeyScript& KeyScript::key(Key k) {
+  steps.push_back({ScriptStep::Kind::Key, k});
+  return *this;
+}
+
+KeyScript& KeyScript::ahead(std::string_view text) {
+  for (char c : text) aheadKey(Key::character(c == '\n' ? 13 : static_cast<std::uint8_t>(c)));
+  return *this;
+}
+
+KeyScript& KeyScript::aheadKey(Key k) {
+  steps.push_back({ScriptStep::Kind::Ahead, k});
+  return *this;
+}
+
+KeyScript& KeyScript::idle(int n) {
+  for (int i = 0; i < n; ++i) steps.push_back({ScriptStep::Kind::Idle, {}});
+  return *this;
+}
+
+void HeadlessDisplay::present(const Screen& screen) {
+  ++presents_;
+  if (recording_) shown_.push_back(screen.dump());
+}
+
+void HeadlessDisplay::add(const KeyScript& more) {
+  script_.insert(script_.end(), more.steps.begin(), more.steps.end());
+}
+
+std::optional<Key> HeadlessDisplay::readKey(Micros maxWait, bool asking) {
+  if (!script_.empty() && script_.front().kind == ScriptStep::Kind::Ahead) {
+    const Key k = script_.front().key;
+    script_.pop_front();
+    return k;
+  }
+  if (!asking) {
+    clock_.advance(maxWait);
+    return std::nullopt;
+  }
+  if (script_.empty()) throw ScriptExhausted();
+  const ScriptStep step = script_.front();
+  script_.pop_front();
+  if (step.kind == ScriptStep::Kind::Idle) {
+    clock_.advance(maxWait);
+    return std::nullopt;
+  }
+  return step.key;
+}
+
+}  // namespace rt

@@ -1,0 +1,75 @@
+// The display of the tests: keeps no terminal, takes keys from a script and
+// runs on a virtual clock. A scripted key is handed over when the program
+// asks for a key (a read or a poll); keys marked as typed ahead are in the
+// keyboard at once, pauses included. An Idle step makes one ask find no
+// key. A program that asks past the end of the script gets ScriptExhausted,
+// so a test never hangs.
+#pragma once
+#include <deque>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "clock.h"
+#include "display.h"
+
+namespace rt {
+
+struct ScriptExhausted : std::runtime_error {
+  ScriptExhausted() : std::runtime_error("the key script is exhausted") {}
+};
+
+struct ScriptStep {
+  enum class Kind { Key, Ahead, Idle };
+  Kind kind = Kind::Key;
+  Key key{};
+};
+
+class KeyScript {
+ public:
+  // Keys of a text, one step each (Enter as '\r' or '\n').
+  KeyScript& type(std::string_view text);
+  // Text followed by Enter.
+  KeyScript& line(std::string_view text);
+  KeyScript& key(Key k);
+  KeyScript& fn(int n) { return key(Key::function(n)); }
+  KeyScript& space() { return type(" "); }
+  KeyScript& enter() { return key(Key::character(13)); }
+  // Keys already typed ahead when the script gets here.
+  KeyScript& ahead(std::string_view text);
+  KeyScript& aheadKey(Key k);
+  // One ask that finds no key (a wait of counts then runs out).
+  KeyScript& idle(int n = 1);
+
+  std::deque<ScriptStep> steps;
+};
+
+class HeadlessDisplay final : public Display {
+ public:
+  explicit HeadlessDisplay(VirtualClock& clock, KeyScript script = {})
+      : clock_(clock), script_(std::move(script.steps)) {}
+
+  void present(const Screen& screen) override;
+  std::optional<Key> readKey(Micros maxWait, bool asking) override;
+  void beep() override { ++beeps_; }
+  void tone(int, int) override { ++tones_; }
+  void suspend() override { ++suspends_; }
+  void finish() override {}
+
+  void add(const KeyScript& more);
+  std::size_t stepsLeft() const { return script_.size(); }
+  int beeps() const { return beeps_; }
+  int presents() const { return presents_; }
+  // Every screen shown, as its dump, when recording is on.
+  void record(bool on) { recording_ = on; }
+  const std::vector<std::string>& shown() const { return shown_; }
+
+ private:
+  VirtualClock& clock_;
+  std::deque<ScriptStep> script_;
+  int beeps_ = 0, tones_ = 0, suspends_ = 0, presents_ = 0;
+  bool recording_ = false;
+  std::vector<std::string> shown_;
+};
+
+}  // namespace rt

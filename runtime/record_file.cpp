@@ -1,0 +1,140 @@
+#include "record_file.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "errors.h"
+#include "text.h"
+
+namespace rt {
+
+namespace {
+constexpr std::int64_t kReadAhead = 64 * 1024;
+
+[[noreturn]] void fail(const std::string& what) {
+  const int e = errno;
+  throw RuntimeError(errorFromErrno(e), what + ": " + std::to_string(e));
+}
+}  // namespace
+
+RecordFile::RecordFile(const std::string& path, int recordLength, Growth growth)
+    : length_(recordLength), growth_(growth), buffer_(static_cast<std::size_t>(recordLength), ' ') {
+  if (recordLength <= 0) throw RuntimeError(err::BadRecordNumber, "bad record length");
+  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  if (fd_ < 0 && (errno == EACCES || errno == EROFS)) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd_ < 0) fail("open " + path);
+}
+
+RecordFile::RecordFile(RecordFile&& o) noexcept { *this = std::move(o); }
+
+RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
+  if (this != &o) {
+    close();
+    fd_ = o.fd_;
+    length_ = o.length_;
+    growth_ = o.growth_;
+    locked_ = o.locked_;
+    buffer_ = std::move(o.buffer_);
+    cacheFirst_ = o.cacheFirst_;
+    cacheBytes_ = std::move(o.cacheBytes_);
+    o.fd_ = -1;
+    o.locked_ = false;
+  }
+  return *this;
+}
+
+RecordFile::~RecordFile() { close(); }
+
+std::int64_t RecordFile::sizeBytes() const {
+  struct stat st{};
+  if (fd_ < 0 || ::fstat(fd_, &st) != 0) return 0;
+  return st.st_size;
+}
+
+void RecordFile::read(long n) {
+  if (fd_ < 0) throw RuntimeError(err::BadRecordNumber, "file not open");
+  if (n < 1) throw RuntimeError(err::BadRecordNumber, "bad record number " + std::to_string(n));
+  const std::int64_t offset = static_cast<std::int64_t>(n - 1) * length_;
+  const bool cached = offset >= cacheFirst_ &&
+                      offset + length_ <= cacheFirst_ + static_cast<std::int64_t>(cacheBytes_.size());
+  if (!cached) {
+    const std::int64_t want = std::max<std::int64_t>(length_, kReadAhead / length_ * length_);
+    cacheBytes_.assign(static_cast<std::size_t>(want), ' ');
+    std::int64_t got = 0;
+    while (got < want) {
+      const ssize_t r = ::pread(fd_, cacheBytes_.data() + got, static_cast<std::size_t>(want - got), offset + got);
+      if (r < 0) {
+        if (errno == EINTR) continue;
+        dropCache();
+        fail("read");
+      }
+      if (r == 0) break;
+      got += r;
+    }
+    // What lies past the end of the file reads as blanks; keep only the
+    // whole records that were there, so a later read past them looks again.
+    cacheBytes_.resize(static_cast<std::size_t>(std::max<std::int64_t>(got, length_)), ' ');
+    cacheFirst_ = offset;
+  }
+  buffer_.assign(cacheBytes_, static_cast<std::size_t>(offset - cacheFirst_), static_cast<std::size_t>(length_));
+}
+
+void RecordFile::write(long n) {
+  if (fd_ < 0) throw RuntimeError(err::BadRecordNumber, "file not open");
+  if (n < 1) throw RuntimeError(err::BadRecordNumber, "bad record number " + std::to_string(n));
+  const std::int64_t offset = static_cast<std::int64_t>(n - 1) * length_;
+  if (growth_ == Growth::Fixed && offset + length_ > sizeBytes())
+    throw RuntimeError(err::BadRecordNumber, "record " + std::to_string(n) + " is past the end of the file");
+  dropCache();
+  buffer_.resize(static_cast<std::size_t>(length_), ' ');
+  std::int64_t done = 0;
+  while (done < length_) {
+    const ssize_t w = ::pwrite(fd_, buffer_.data() + done, static_cast<std::size_t>(length_ - done), offset + done);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EBADF) errno = EACCES;  // opened read-only
+      fail("write");
+    }
+    done += w;
+  }
+  if (::fdatasync(fd_) != 0) fail("sync");
+}
+
+void RecordFile::close() {
+  if (fd_ >= 0) {
+    if (locked_) ::flock(fd_, LOCK_UN);
+    ::close(fd_);
+  }
+  fd_ = -1;
+  locked_ = false;
+  dropCache();
+}
+
+void RecordFile::lock() {
+  if (fd_ < 0) throw RuntimeError(err::BadRecordNumber, "file not open");
+  while (::flock(fd_, LOCK_EX) != 0) {
+    if (errno != EINTR) fail("lock");
+  }
+  locked_ = true;
+  dropCache();
+}
+
+void RecordFile::unlock() {
+  if (fd_ >= 0 && locked_) ::flock(fd_, LOCK_UN);
+  locked_ = false;
+}
+
+std::string RecordFile::get(Field f) const {
+  return buffer_.substr(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width));
+}
+
+void RecordFile::set(Field f, std::string_view text) {
+  buffer_.replace(static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width),
+                  fit(text, static_cast<std::size_t>(f.width)));
+}
+
+}  // namespace rt

@@ -1,0 +1,70 @@
+// Fixed-length record files: opened by plain name in the current directory,
+// read and written by record number (from 1), with named fields laid over
+// the record buffer. A write is one positioned write of the whole record and
+// is on disk before the call returns. Failures raise run-time errors.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace rt {
+
+// A field of a record layout: offset from 0 and width.
+struct Field {
+  int offset;
+  int width;
+};
+
+class RecordFile {
+ public:
+  enum class Growth { Fixed, MayExtend };
+
+  RecordFile() = default;
+  // Opens (creating an absent file empty) for reading and writing. With
+  // Growth::Fixed, writing a record past the end of the file raises 63
+  // instead of extending it.
+  RecordFile(const std::string& path, int recordLength, Growth growth = Growth::Fixed);
+  RecordFile(RecordFile&& other) noexcept;
+  RecordFile& operator=(RecordFile&& other) noexcept;
+  RecordFile(const RecordFile&) = delete;
+  RecordFile& operator=(const RecordFile&) = delete;
+  ~RecordFile();
+
+  bool isOpen() const { return fd_ >= 0; }
+  int recordLength() const { return length_; }
+  std::int64_t sizeBytes() const;                // file length in bytes
+  long wholeRecords() const { return static_cast<long>(sizeBytes() / length_); }
+
+  // Reads record n into the buffer. Bytes past the end of the file read as
+  // blanks, so a record past the end is all blanks.
+  void read(long n);
+  // Writes the buffer as record n, durably.
+  void write(long n);
+  void close();
+
+  // Advisory exclusive lock on the whole file, held until unlock or close;
+  // other processes that lock the file wait. Drops any read-ahead.
+  void lock();
+  void unlock();
+
+  // Field access on the record buffer.
+  std::string get(Field f) const;
+  // Left-justified, blank-padded and cut at the field's width.
+  void set(Field f, std::string_view text);
+  const std::string& buffer() const { return buffer_; }
+  std::string& buffer() { return buffer_; }
+
+ private:
+  void dropCache() { cacheFirst_ = 0; cacheBytes_.clear(); }
+
+  int fd_ = -1;
+  int length_ = 0;
+  Growth growth_ = Growth::Fixed;
+  bool locked_ = false;
+  std::string buffer_;
+  // Read-ahead window: whole records from file offset cacheFirst_.
+  std::int64_t cacheFirst_ = 0;
+  std::string cacheBytes_;
+};
+
+}  // namespace rt

@@ -1,0 +1,323 @@
+#include "runtime.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "drives.h"
+#include "picture.h"
+#include "text.h"
+
+namespace rt {
+
+namespace {
+constexpr Micros kPollWait{2000};
+constexpr Micros kKeyWait{200000};
+}  // namespace
+
+Runtime::Runtime(Display& display, Clock& clock, Settings settings, Block incoming)
+    : display_(display), clock_(clock), settings_(std::move(settings)), incoming_(std::move(incoming)),
+      printer_(settings_) {}
+
+Runtime::~Runtime() = default;
+
+void Runtime::color(int a, int b, int c) {
+  if (screen_.mode() == ScreenMode::Graphics320) {
+    screen_.setGraphicsColors(a >= 0 ? a : screen_.graphicsBackground(), b >= 0 ? b : screen_.palette());
+    return;
+  }
+  if (a >= 0) screen_.setForeground(a);
+  if (b >= 0) screen_.setBackground(b);
+  if (c >= 0) screen_.setBorder(c);
+}
+
+void Runtime::refresh() { presentIfChanged(); }
+
+void Runtime::presentIfChanged() {
+  if (screen_.version() != presented_) {
+    display_.present(screen_);
+    presented_ = screen_.version();
+  }
+}
+
+std::optional<Key> Runtime::pull(Micros maxWait, bool asking) {
+  auto k = display_.readKey(maxWait, asking);
+  if (k && traps_.count(static_cast<std::uint8_t>(k->code)) && k->isExtended()) throw KeyTrap{*k};
+  return k;
+}
+
+// ---- keyboard
+
+std::optional<Key> Runtime::inkey() {
+  presentIfChanged();
+  if (!queue_.empty()) {
+    const Key k = queue_.front();
+    queue_.pop_front();
+    return k;
+  }
+  return pull(kPollWait, true);
+}
+
+Key Runtime::waitKey() {
+  for (;;) {
+    presentIfChanged();
+    if (!queue_.empty()) {
+      const Key k = queue_.front();
+      queue_.pop_front();
+      return k;
+    }
+    if (auto k = pull(kKeyWait, true)) return *k;
+  }
+}
+
+void Runtime::waitSpace() {
+  while (!waitKey().is(' ')) {
+  }
+}
+
+std::string Runtime::lineInput(std::string_view prompt, bool questionMark, int maxLength) {
+  screen_.write(prompt, false);
+  if (questionMark) screen_.write("? ", false);
+  const int startCol = screen_.col();
+  const int capacity = std::max(0, screen_.columns() - startCol);
+  const int limit = maxLength >= 0 ? std::min(maxLength, capacity) : capacity;
+  std::string line;
+  screen_.setCursorVisible(true);
+  struct HideCursor {
+    Screen& s;
+    ~HideCursor() { s.setCursorVisible(false); }
+  } hide{screen_};
+  for (;;) {
+    const Key k = waitKey();
+    if (!k.isChar()) continue;
+    if (k.ch == kEnter) break;
+    if (k.ch == kBackspace || k.ch == 127) {
+      if (!line.empty()) {
+        line.pop_back();
+        screen_.locate(screen_.row(), startCol + static_cast<int>(line.size()));
+        screen_.write(" ", false);
+        screen_.locate(screen_.row(), startCol + static_cast<int>(line.size()));
+      }
+      continue;
+    }
+    if (k.ch < 32 || k.ch == 127) continue;
+    if (static_cast<int>(line.size()) >= limit) continue;
+    line += static_cast<char>(k.ch);
+    screen_.write(std::string(1, static_cast<char>(k.ch)), false);
+  }
+  screen_.write("", true);
+  return trim(line);
+}
+
+void Runtime::flushKeyboard() {
+  queue_.clear();
+  while (pull(Micros{0}, false)) {
+  }
+}
+
+void Runtime::trap(Key key, bool on) {
+  const auto code = static_cast<std::uint8_t>(key.code);
+  if (on)
+    traps_.insert(code);
+  else
+    traps_.erase(code);
+}
+
+void Runtime::setKeyLabel(int n, std::string label) {
+  if (n >= 1 && n <= 10) labels_[n - 1] = std::move(label);
+}
+
+// ---- delays
+
+void Runtime::pause(double counts) {
+  presentIfChanged();
+  const auto total = Micros{static_cast<long long>(counts * static_cast<double>(settings_.countMicros))};
+  const auto deadline = clock_.now() + total;
+  for (;;) {
+    const auto left = std::chrono::duration_cast<Micros>(deadline - clock_.now());
+    if (left.count() <= 0) break;
+    if (auto k = pull(left, false)) queue_.push_back(*k);
+  }
+}
+
+std::optional<Key> Runtime::waitCounts(double counts) {
+  presentIfChanged();
+  const auto total = Micros{static_cast<long long>(counts * static_cast<double>(settings_.countMicros))};
+  const auto deadline = clock_.now() + total;
+  for (;;) {
+    if (!queue_.empty()) {
+      const Key k = queue_.front();
+      queue_.pop_front();
+      return k;
+    }
+    const auto left = std::chrono::duration_cast<Micros>(deadline - clock_.now());
+    if (left.count() <= 0) return std::nullopt;
+    if (auto k = pull(left, true)) return k;
+  }
+}
+
+// ---- sound
+
+void Runtime::beep() { display_.beep(); }
+void Runtime::tone(int frequencyHz, int durationMs) { display_.tone(frequencyHz, durationMs); }
+
+// ---- date, time, random numbers
+
+std::time_t Runtime::sessionTime() const {
+  return clock_.wallNow() + static_cast<std::time_t>(settings_.dateOffsetDays) * 86400;
+}
+
+std::string Runtime::date() const {
+  const std::time_t t = sessionTime();
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", tm.tm_mon + 1, tm.tm_mday, tm.tm_year + 1900);
+  return buf;
+}
+
+namespace {
+// Parses "m/d/yy", "mm-dd-yyyy" and the like; nullopt for anything else
+// or an impossible date.
+std::optional<std::tm> parseDate(std::string_view text) {
+  std::string s = trim(text);
+  int part[3] = {0, 0, 0}, digits[3] = {0, 0, 0};
+  int i = 0;
+  for (char c : s) {
+    if (c >= '0' && c <= '9') {
+      if (digits[i] >= 4) return std::nullopt;
+      part[i] = part[i] * 10 + (c - '0');
+      ++digits[i];
+    } else if ((c == '/' || c == '-') && i < 2 && digits[i] > 0) {
+      ++i;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (i != 2 || digits[0] > 2 || digits[1] > 2 || (digits[2] != 2 && digits[2] != 4)) return std::nullopt;
+  int year = part[2];
+  if (digits[2] == 2) year += year >= 80 ? 1900 : 2000;
+  if (year < 1980 || year > 2099) return std::nullopt;
+  std::tm tm{};
+  tm.tm_year = year - 1900;
+  tm.tm_mon = part[0] - 1;
+  tm.tm_mday = part[1];
+  tm.tm_hour = 12;
+  tm.tm_isdst = -1;
+  std::tm check = tm;
+  if (std::mktime(&check) == -1 || check.tm_mon != tm.tm_mon || check.tm_mday != tm.tm_mday ||
+      part[0] < 1 || part[1] < 1)
+    return std::nullopt;
+  return tm;
+}
+
+long dayNumber(std::tm tm) {
+  tm.tm_hour = 12;
+  tm.tm_min = tm.tm_sec = 0;
+  tm.tm_isdst = -1;
+  return static_cast<long>(std::mktime(&tm) / 86400);
+}
+}  // namespace
+
+void Runtime::setDate(std::string_view text) {
+  guard([&] {
+    const auto tm = parseDate(text);
+    if (!tm) throw RuntimeError(err::IllegalFunctionCall, "impossible date " + std::string(text));
+    const std::time_t host = clock_.wallNow();
+    std::tm today{};
+    localtime_r(&host, &today);
+    settings_.dateOffsetDays = dayNumber(*tm) - dayNumber(today);
+    ::setenv("VALDOR_DATE_OFFSET", std::to_string(settings_.dateOffsetDays).c_str(), 1);
+  });
+}
+
+std::string Runtime::timeOfDay() const {
+  const std::time_t t = clock_.wallNow();
+  std::tm tm{};
+  localtime_r(&t, &tm);
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", tm.tm_hour, tm.tm_min, tm.tm_sec);
+  return buf;
+}
+
+void Runtime::randomize(double seed) {
+  const auto s = static_cast<std::uint32_t>(static_cast<long long>(seed * 65536.0) & 0xFFFFFFFF);
+  rndState_ = (s ^ (s >> 8) ^ 0x5A5A5Au) & 0xFFFFFFu;
+}
+
+float Runtime::rnd() {
+  rndState_ = (rndState_ * 0xFD43FDu + 0xC39EC3u) & 0xFFFFFFu;
+  return static_cast<float>(rndState_) / 16777216.0f;
+}
+
+// ---- files, printer, pictures
+
+RecordFile Runtime::openRecordFile(std::string_view dosName, int recordLength, RecordFile::Growth growth) {
+  return guard([&] {
+    std::string name(dosName);
+    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
+        name.find(':') != std::string::npos)
+      throw RuntimeError(err::FileNotFound, "bad file name " + name);
+    std::string path;
+    try {
+      path = resolveFile(name, settings_);
+    } catch (const RuntimeError& e) {
+      if (e.code() != err::FileNotFound) throw;
+      path = name;  // an absent file is created empty
+    }
+    return RecordFile(path, recordLength, growth);
+  });
+}
+
+void Runtime::readRecord(RecordFile& file, long n) { guard([&] { file.read(n); }); }
+void Runtime::writeRecord(RecordFile& file, long n) { guard([&] { file.write(n); }); }
+void Runtime::lockRecords(RecordFile& file) { guard([&] { file.lock(); }); }
+
+void Runtime::lprint(std::string_view bytes) { guard([&] { printer_.printLine(bytes); }); }
+void Runtime::lprintPart(std::string_view bytes) { guard([&] { printer_.print(bytes); }); }
+void Runtime::ltab(int column) { guard([&] { printer_.tab(column); }); }
+
+void Runtime::loadPicture(std::string_view dosName) {
+  guard([&] { loadScreenImage(resolveFile(dosName, settings_), screen_); });
+}
+
+// ---- leaving
+
+void Runtime::chain(std::string_view dosName, const Block& block) {
+  const std::string path = guard([&] { return resolveProgram(dosName, settings_); });
+  presentIfChanged();
+  printer_.close();
+  throw ProgramExit{ProgramExit::Kind::Chain, path, std::string(dosName), block, 0};
+}
+
+void Runtime::startProgram(std::string_view dosName) {
+  const std::string path = guard([&] { return resolveProgram(dosName, settings_); });
+  presentIfChanged();
+  printer_.close();
+  throw ProgramExit{ProgramExit::Kind::Start, path, std::string(dosName), std::nullopt, 0};
+}
+
+void Runtime::end(int status) {
+  presentIfChanged();
+  printer_.close();
+  throw ProgramExit{ProgramExit::Kind::End, {}, {}, std::nullopt, status};
+}
+
+// ---- errors
+
+void Runtime::raise(int code) { handleError(code, "run-time error " + std::to_string(code)); }
+
+void Runtime::handleError(int code, const std::string& what) {
+  if (!handler_ || inHandler_) throw FatalRuntimeError{code, what};
+  inHandler_ = true;
+  struct Leave {
+    bool& flag;
+    ~Leave() { flag = false; }
+  } leave{inHandler_};
+  const ErrorAction action = handler_(code);
+  if (action == ErrorAction::End) {
+    inHandler_ = false;
+    end(0);
+  }
+}
+
+}  // namespace rt

@@ -1,0 +1,47 @@
+// The screen devices every program shares: the single-line frame, the
+// invalid-entry notice, the start picture, the soft keys.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "runtime.h"
+
+namespace valdor {
+
+// Box of single lines from row 2 to row 21, column 2 to column 78. Clears
+// nothing and sets no colour.
+void drawScreenFrame(rt::Runtime& rt);
+
+// A notice for an answer that a screen does not take: an optional beep,
+// the text at its place for a pause of counts, then blanks over it.
+struct Notice {
+  int row, col;
+  std::string_view text;
+  double pause;
+  int blanks;
+  bool beep = true;
+};
+void showNotice(rt::Runtime& rt, const Notice& notice);
+
+inline constexpr std::string_view kIncorrectEntry = "INCORRECT ENTRY, TRY AGAIN";
+
+// The picture step at a program's start (only with the display flag
+// "GOOD"): the 320x200 mode in the program's picture colours, the picture,
+// a key, then the 80-column text mode in the program's text colours.
+struct PictureColors {
+  int background, palette;       // in the graphics mode
+  int fg, bg, border;            // text colours after (border -1: unchanged)
+  bool clearAfter;               // the lesson programs clear once more
+};
+inline constexpr PictureColors kMainPicture{2, 1, 3, 0, -1, false};
+inline constexpr PictureColors kScorePicture{5, 0, 6, 1, 2, false};
+inline constexpr PictureColors kLessonPicture{3, 0, 6, 1, 2, true};
+void showStartPicture(rt::Runtime& rt, const std::string& fileName, const PictureColors& colors);
+
+// MAIN's soft keys: the key line off, F1 "DISPLAY", F2 "PRINT", F3 to F10 empty.
+void setSoftKeys(rt::Runtime& rt);
+
+// Waits for the space bar: every other key is read and dropped.
+inline void waitForSpaceBar(rt::Runtime& rt) { rt.waitSpace(); }
+
+}  // namespace valdor

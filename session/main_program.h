@@ -1,0 +1,73 @@
+// MAIN, the training session: one object per run, its screens as member
+// functions. A screen draws, waits and returns the screen to run next; the
+// loop in Run() runs them, and turns F1 and F2, which are live for the
+// whole run, into the course outline on the screen or on the printer.
+#pragma once
+#include <string>
+
+#include "common_block.h"
+#include "runtime.h"
+
+namespace valdor {
+
+class MainProgram;
+struct Step;
+using StepFn = Step (MainProgram::*)();
+// The next screen; an empty step ends the loop.
+struct Step {
+  StepFn fn = nullptr;
+};
+
+class MainProgram {
+ public:
+  MainProgram(rt::Runtime& rt, CommonBlock block);
+  // Runs the program to its exit (a chain, the menu program, or the end).
+  void Run();
+  const CommonBlock& block() const { return cb_; }
+
+  // ---- start-up, dispatch and the set-up (main_program.cpp, setup_files.cpp)
+  Step Start();
+  Step FreshStart();
+  void ReadSetupWorkValues();   // on a return: record 1 of CONFIG2.DAT
+  void CheckSetupFlag();        // does not return when not set up
+
+  // ---- sign-in, enrolment, course options, progression, recording
+  // (signin.cpp, enrolment.cpp, course_options.cpp, progression.cpp, recording.cpp)
+  Step EnterTraineeName();
+  Step CourseOptions();
+  Step ContinueCourse();
+  Step StartFinalTest();
+  Step StoreResult();
+  Step QuitSession();
+  // PART-ONE-MEMBERS (add further members of these screens here)
+
+  // ---- start screens, company screens, course screens, printout, lesson
+  // hand-over, disk-swap prompt, practice choice (start_screens.cpp,
+  // company_screens.cpp, course_screens.cpp, course_outline_printout.cpp,
+  // lesson_objectives.cpp, disk_swap.cpp, practice_choice.cpp)
+  Step ShowPromptsBox();        // first of the start screens
+  Step ShowIntroduction();      // the course introduction and what follows it
+  Step DisplayCourseOutline();  // F1
+  Step PrintCourseOutline();    // F2
+  Step ChoosePracticeLesson();
+  // Objective screen of lesson n, then the disk-swap prompt and the chain.
+  Step StartLesson(int lesson);
+  void PromptDiskSwap();
+  // PART-TWO-MEMBERS (add further members of these screens here)
+
+ private:
+  rt::Runtime& rt_;
+  CommonBlock cb_;
+
+  // Set-up work values (full field widths, blank padding kept).
+  std::string companyName_, companyLine2_, streetAddress_, city_, state_, postalCode_;
+  std::string traineeSlotCount_, idNumbersInUse_;
+  std::string hazardousChemicals_[5];
+  // PART-ONE-STATE
+  // PART-TWO-STATE
+};
+
+// The program's entry: MAIN.
+void RunMain(rt::Runtime& rt);
+
+}  // namespace valdor
