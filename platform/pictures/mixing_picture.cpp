@@ -1,11 +1,11 @@
 // Lesson 6, mixing and handling: a bottle poured slowly through a funnel
 // into a beaker, and a second beaker being stirred.
 #include <cmath>
-#include <vector>
 
 #include "colours.h"
 #include "font.h"
 #include "pictures.h"
+#include "props.h"
 
 namespace pictures {
 
@@ -13,30 +13,15 @@ using namespace lesson;
 
 namespace {
 
-// Places a shape given along a tilted axis: u runs from `origin` towards
-// `angle` (degrees below the horizontal), v across it, both in screen
-// columns; rows are scaled for the taller CGA pixel.
-std::vector<Point> tilted(Point origin, double angle,
-                          std::initializer_list<std::pair<int, int>> uv) {
-  double a = angle * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
-  std::vector<Point> out;
-  for (auto [u, v] : uv) {
-    double x = u * ca - v * sa, y = u * sa + v * ca;
-    out.push_back({origin.x + int(std::lround(x)),
-                   origin.y + int(std::lround(y * 5 / 6))});
-  }
-  return out;
-}
-
 void drawPouringBottle(Canvas& c, Point base, double angle) {
-  auto glass = tilted(base, angle, {{0, -18}, {48, -18}, {58, -6}, {74, -6},
+  auto glass = alongAxis(base, angle, {{0, -18}, {48, -18}, {58, -6}, {74, -6},
                                     {74, 6}, {58, 6}, {48, 18}, {0, 18}});
   c.fillPolygon(glass, kGreen);
   c.polygon(glass, kRed);
-  auto label = tilted(base, angle, {{12, -18}, {34, -18}, {34, 18}, {12, 18}});
+  auto label = alongAxis(base, angle, {{12, -18}, {34, -18}, {34, 18}, {12, 18}});
   c.fillPolygon(label, kBrown);
   c.polygon(label, kRed);
-  auto lip = tilted(base, angle, {{72, -8}, {76, -8}, {76, 8}, {72, 8}});
+  auto lip = alongAxis(base, angle, {{72, -8}, {76, -8}, {76, 8}, {72, 8}});
   c.fillPolygon(lip, kRed);
 }
 
@@ -59,7 +44,7 @@ void drawMixingPicture(Canvas& c) {
   const int fx = 124;  // funnel centre
   const Point base{50, 44};
   drawPouringBottle(c, base, 35);
-  auto mouth = tilted(base, 35, {{77, 0}})[0];
+  auto mouth = alongAxis(base, 35, {{77, 0}})[0];
   for (int y = mouth.y; y < 106; ++y) {  // the stream falls in an arc
     double t = double(y - mouth.y) / (106 - mouth.y);
     int x = int(std::lround(mouth.x + (fx - mouth.x) * std::sqrt(t)));

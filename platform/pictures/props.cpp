@@ -1,5 +1,7 @@
 #include "props.h"
 
+#include <cmath>
+
 namespace pictures {
 
 void drawFlask(Canvas& c, int cx, int bottom, int w, int h, int outline,
@@ -75,6 +77,28 @@ void drawWarningTriangle(Canvas& c, int cx, int top, int w, int fill,
                     {cx - bar / 2 + 1, markBottom}};
   c.fillPolygon(stroke, edge);
   c.fillRect(cx - bar / 2, markBottom + h / 14 + 1, bar, bar, edge);
+}
+
+std::vector<Point> alongAxis(Point origin, double angle,
+                             std::initializer_list<std::pair<int, int>> uv) {
+  double a = angle * M_PI / 180, ca = std::cos(a), sa = std::sin(a);
+  std::vector<Point> out;
+  for (auto [u, v] : uv) {
+    double x = u * ca - v * sa, y = u * sa + v * ca;
+    out.push_back({origin.x + int(std::lround(x)),
+                   origin.y + int(std::lround(y * 5 / 6))});
+  }
+  return out;
+}
+
+void stampShape(Canvas& c, const Canvas& shape, int fill, int edge) {
+  for (int y = 0; y < Canvas::kHeight; ++y)
+    for (int x = 0; x < Canvas::kWidth; ++x) {
+      if (shape.at(x, y) <= 0) continue;
+      bool border = shape.at(x - 1, y) <= 0 || shape.at(x + 1, y) <= 0 ||
+                    shape.at(x, y - 1) <= 0 || shape.at(x, y + 1) <= 0;
+      c.pixel(x, y, border ? edge : fill);
+    }
 }
 
 }  // namespace pictures

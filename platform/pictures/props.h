@@ -1,5 +1,9 @@
 // Drawings of things that appear in more than one picture.
 #pragma once
+#include <initializer_list>
+#include <utility>
+#include <vector>
+
 #include "canvas.h"
 
 namespace pictures {
@@ -15,5 +19,15 @@ void drawDrum(Canvas& c, int cx, int bottom, int w, int h, int body,
 // A warning triangle with an exclamation mark, point up, `w` wide.
 void drawWarningTriangle(Canvas& c, int cx, int top, int w, int fill,
                          int edge);
+
+// Places a shape given along a tilted axis: u runs from `origin` towards
+// `angle` (degrees below the horizontal; negative is upwards), v across
+// it, both in screen columns; rows are scaled for the taller CGA pixel.
+std::vector<Point> alongAxis(Point origin, double angle,
+                             std::initializer_list<std::pair<int, int>> uv);
+
+// Copies the shape drawn in any non-zero colour on `shape` onto `c`,
+// filled with `fill` and edged with `edge` where it borders empty pixels.
+void stampShape(Canvas& c, const Canvas& shape, int fill, int edge);
 
 }  // namespace pictures
