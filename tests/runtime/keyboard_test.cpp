@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include "harness.h"
+
+namespace {
+
+using rt::Key;
+using rt::KeyScript;
+
+TEST(Keyboard, WaitForTheSpaceBarDropsEveryOtherKey) {
+  test::Session s(KeyScript().type("ab\r").fn(3).space().type("z"));
+  s.runtime().waitSpace();
+  EXPECT_EQ(s.runtime().waitKey(), Key::character('z'));
+}
+
+TEST(Keyboard, APollFindsNothingWhenNoKeyWasTyped) {
+  test::Session s(KeyScript().idle().type("x"));
+  EXPECT_FALSE(s.runtime().inkey());
+  EXPECT_EQ(s.runtime().inkey(), Key::character('x'));
+}
+
+struct LineCase {
+  const char* name;
+  KeyScript keys;
+  int col;
+  int maxLength;
+  const char* expect;
+};
+
+class LineInput : public testing::TestWithParam<LineCase> {};
+
+TEST_P(LineInput, ReturnsTheTypedLine) {
+  const auto& c = GetParam();
+  test::Session s(c.keys);
+  s.runtime().locate(12, c.col);
+  EXPECT_EQ(s.runtime().lineInput("NAME", true, c.maxLength), c.expect) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, LineInput,
+    testing::Values(LineCase{"trimmed", KeyScript().line("  JOHN SMITH  "), 5, -1, "JOHN SMITH"},
+                    LineCase{"empty", KeyScript().enter(), 5, -1, ""},
+                    LineCase{"backspace edits", KeyScript().type("JOHX").key(Key::character(8)).line("N"), 5, -1, "JOHN"},
+                    LineCase{"delete key edits too", KeyScript().type("AB").key(Key::character(127)).line("C"), 5, -1, "AC"},
+                    LineCase{"backspace on empty", KeyScript().key(Key::character(8)).line("A"), 5, -1, "A"},
+                    LineCase{"extended keys are not text", KeyScript().type("A").key(Key::extended(rt::KeyCode::Left)).line("B"), 5, -1, "AB"},
+                    LineCase{"control keys are not text", KeyScript().type("A").key(Key::character(27)).type("\t").line("B"), 5, -1, "AB"},
+                    LineCase{"limited to the row", KeyScript().line("ABCDEFGHIJKL"), 65, -1, "ABCDEFGHI"},
+                    LineCase{"limited to a length", KeyScript().line("123456789012"), 5, 9, "123456789"},
+                    LineCase{"code page 437 letters", KeyScript().line("M\x81LLER"), 5, -1, "M\x81LLER"}));
+
+TEST(Keyboard, LineInputShowsPromptAndEcho) {
+  test::Session s(KeyScript().line("JO"));
+  s.runtime().locate(12, 5);
+  s.runtime().lineInput("NAME", true);
+  EXPECT_EQ(s.screen().text(12, 5, 8), "NAME? JO");
+  EXPECT_EQ(s.screen().row(), 13);
+  s.display().add(KeyScript().line("X"));
+  s.runtime().locate(14, 5);
+  s.runtime().lineInput("DATE: ", false);
+  EXPECT_EQ(s.screen().text(14, 5, 7), "DATE: X");
+}
+
+TEST(Keyboard, KeysTypedDuringAPauseStayInTheTypeAhead) {
+  test::Session s(KeyScript().ahead("12"));
+  const auto before = s.clock().now();
+  s.runtime().pause(3000);
+  EXPECT_EQ(s.clock().now() - before, rt::Micros(3000 * 250));
+  EXPECT_EQ(s.runtime().typeAhead(), 2u);
+  EXPECT_EQ(s.runtime().waitKey(), Key::character('1'));
+}
+
+TEST(Keyboard, FlushDiscardsTheTypeAheadButNotLaterKeys) {
+  test::Session s(KeyScript().ahead("xyz").type("A"));
+  s.runtime().pause(10);
+  s.runtime().flushKeyboard();
+  EXPECT_EQ(s.runtime().waitKey(), Key::character('A'));
+}
+
+TEST(Keyboard, AWaitOfCountsEndsAtAKeyAndConsumesIt) {
+  test::Session s(KeyScript().type("q").idle().type("r"));
+  EXPECT_EQ(s.runtime().waitCounts(75371), Key::character('q'));
+  const auto before = s.clock().now();
+  EXPECT_FALSE(s.runtime().waitCounts(75371));
+  EXPECT_EQ(s.clock().now() - before, rt::Micros(75371LL * 250));
+  EXPECT_EQ(s.runtime().waitKey(), Key::character('r'));
+}
+
+TEST(Keyboard, ATrappedKeyIsRaisedAtTheNextReadPollOrPause) {
+  test::Session s(KeyScript().fn(1).fn(2).aheadKey(Key::function(1)).fn(3));
+  s.runtime().trap(Key::function(1), true);
+  s.runtime().trap(Key::function(2), true);
+  try {
+    s.runtime().waitKey();
+    FAIL();
+  } catch (const rt::KeyTrap& t) {
+    EXPECT_EQ(t.key, Key::function(1));
+  }
+  try {
+    s.runtime().lineInput("NAME", true);
+    FAIL();
+  } catch (const rt::KeyTrap& t) {
+    EXPECT_EQ(t.key, Key::function(2));
+  }
+  EXPECT_THROW(s.runtime().pause(5), rt::KeyTrap);
+  // An untrapped function key arrives as a key.
+  EXPECT_EQ(s.runtime().waitKey(), Key::function(3));
+}
+
+TEST(Keyboard, TheOldKeyTextOfExtendedKeys) {
+  EXPECT_EQ(rt::keyText(Key::function(1)), std::string("\0;", 2));
+  EXPECT_EQ(rt::keyText(Key::character('1')), "1");
+}
+
+TEST(Keyboard, AnExhaustedScriptEndsTheTestInsteadOfHanging) {
+  test::Session s;
+  EXPECT_THROW(s.runtime().waitKey(), rt::ScriptExhausted);
+}
+
+}  // namespace

@@ -1,0 +1,145 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+
+#include "errors.h"
+#include "harness.h"
+#include "record_file.h"
+
+namespace {
+
+constexpr rt::Field kStatus{0, 1};
+constexpr rt::Field kName{1, 5};
+constexpr rt::Field kWhole{0, 8};
+
+int codeOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const rt::RuntimeError& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+TEST(RecordFile, AnAbsentFileIsCreatedEmpty) {
+  test::ScratchDir dir;
+  rt::RecordFile f("NEW.DAT", 8);
+  EXPECT_TRUE(dir.exists("NEW.DAT"));
+  EXPECT_EQ(f.sizeBytes(), 0);
+  EXPECT_EQ(f.wholeRecords(), 0);
+}
+
+TEST(RecordFile, WritesInPlaceWithoutChangingTheLength) {
+  test::ScratchDir dir;
+  dir.write("T.DAT", "&AAAAA..&BBBBB..&CCCCC..");
+  {
+    rt::RecordFile f("T.DAT", 8);
+    f.read(2);
+    EXPECT_EQ(f.get(kName), "BBBBB");
+    f.set(kStatus, "!");
+    f.set(kName, "JO");
+    f.write(2);
+    EXPECT_EQ(f.sizeBytes(), 24);
+  }
+  EXPECT_EQ(dir.read("T.DAT"), "&AAAAA..!JO   ..&CCCCC..");
+}
+
+TEST(RecordFile, AWritePastTheEndIsRefusedAndTheFileStaysAsItWas) {
+  test::ScratchDir dir;
+  dir.write("T.DAT", "&AAAAA..");
+  rt::RecordFile f("T.DAT", 8);
+  f.set(kWhole, "!XXXXX..");
+  EXPECT_EQ(codeOf([&] { f.write(2); }), rt::err::BadRecordNumber);
+  EXPECT_EQ(codeOf([&] { f.write(0); }), rt::err::BadRecordNumber);
+  EXPECT_EQ(dir.read("T.DAT"), "&AAAAA..");
+}
+
+TEST(RecordFile, TheConfigurationRoutineMayExtendTheFile) {
+  test::ScratchDir dir;
+  rt::RecordFile f("T.DAT", 8, rt::RecordFile::Growth::MayExtend);
+  f.set(kWhole, "&       ");
+  f.write(1);
+  f.write(2);
+  EXPECT_EQ(f.wholeRecords(), 2);
+}
+
+TEST(RecordFile, APartialLastRecordIsNotAWholeRecordAndReadsPaddedWithBlanks) {
+  test::ScratchDir dir;
+  dir.write("T.DAT", "&AAAAA..!BB");
+  rt::RecordFile f("T.DAT", 8);
+  EXPECT_EQ(f.wholeRecords(), 1);
+  f.read(2);
+  EXPECT_EQ(f.buffer(), "!BB     ");
+  f.read(7);
+  EXPECT_EQ(f.buffer(), "        ");
+}
+
+TEST(RecordFile, FieldAssignmentIsLeftJustifiedPaddedAndCut) {
+  test::ScratchDir dir;
+  rt::RecordFile f("T.DAT", 8);
+  f.set(kName, "ABCDEFGH");
+  EXPECT_EQ(f.get(kName), "ABCDE");
+  f.set(kName, "X");
+  EXPECT_EQ(f.get(kName), "X    ");
+  EXPECT_EQ(f.buffer().size(), 8u);
+}
+
+TEST(RecordFile, ALockedReadSeesWhatAnotherWriterWrote) {
+  test::ScratchDir dir;
+  std::string bytes;
+  for (int i = 0; i < 3000; ++i) bytes += "&       ";
+  dir.write("T.DAT", bytes);
+  rt::RecordFile a("T.DAT", 8), b("T.DAT", 8);
+  a.read(1);
+  b.read(2999);
+  b.set(kStatus, "!");
+  b.write(2999);
+  a.lock();  // the read-ahead window of record 1 held the old record 2999
+  a.read(2999);
+  EXPECT_EQ(a.get(kStatus), "!");
+}
+
+TEST(RecordFile, AWriteToAReadOnlyFileFails) {
+  if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only files";
+  test::ScratchDir dir;
+  dir.write("T.DAT", "&AAAAA..");
+  ::chmod("T.DAT", 0444);
+  rt::RecordFile f("T.DAT", 8);
+  f.read(1);
+  EXPECT_EQ(codeOf([&] { f.write(1); }), rt::err::PermissionDenied);
+}
+
+TEST(RecordFile, TheLockMakesAnotherProcessWait) {
+  test::ScratchDir dir;
+  dir.write("T.DAT", "0       ");
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  rt::RecordFile f("T.DAT", 8);
+  f.lock();
+  const pid_t child = ::fork();
+  if (child == 0) {
+    rt::RecordFile g("T.DAT", 8);
+    char c = 1;
+    (void)!::write(ready[1], &c, 1);
+    g.lock();  // waits for the parent
+    g.read(1);
+    g.set(kStatus, g.get(kStatus) == "1" ? "2" : "X");
+    g.write(1);
+    ::_exit(0);
+  }
+  char c;
+  ASSERT_EQ(::read(ready[0], &c, 1), 1);
+  ::usleep(100000);
+  f.read(1);
+  f.set(kStatus, "1");
+  f.write(1);
+  f.close();
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  EXPECT_EQ(dir.read("T.DAT").substr(0, 1), "2");
+}
+
+}  // namespace
