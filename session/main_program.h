@@ -40,6 +40,22 @@ class MainProgram {
   Step StoreResult();
   Step QuitSession();
   // PART-ONE-MEMBERS (add further members of these screens here)
+  // Runs the screens from the given one (Run() starts at Start).
+  void RunFrom(Step first);
+  Step FindTrainee();
+  bool CheckFreeSlots(double usedSlots, double slotCount);
+  bool ConfirmNameSpelling();
+  Step ShowFoundTrainee();
+  void ShowGradeListing();
+  Step AskToBeAdded();
+  Step EnterIdNumber();
+  Step ChooseJobClass();
+  bool FindEmptySlot();
+  Step InitTraineeRecord(char jobClass);
+  bool RefindTrainee(bool updateForm);
+  Step ShowAlreadyCertified();
+  void LoadSetup();
+  [[noreturn]] void ShowSetupNotice();
 
   // ---- start screens, company screens, course screens, printout, lesson
   // hand-over, disk-swap prompt, practice choice (start_screens.cpp,
@@ -54,6 +70,15 @@ class MainProgram {
   Step StartLesson(int lesson);
   void PromptDiskSwap();
   // PART-TWO-MEMBERS (add further members of these screens here)
+  Step ConfirmDate();
+  Step EnterDate();
+  Step ShowOperationalNotes();
+  Step ShowTitleScreen();
+  void ShowCompanyTitle();
+  void ShowCompanySpecifications();
+  Step ShowCourseObjective();
+  Step ShowLessonPlan();
+  Step ShowProfessionalIntent();
 
  private:
   rt::Runtime& rt_;
@@ -64,6 +89,14 @@ class MainProgram {
   std::string traineeSlotCount_, idNumbersInUse_;
   std::string hazardousChemicals_[5];
   // PART-ONE-STATE
+  // Shared with the F1 display: "Y" while the lesson plan was called up by
+  // F1 (it then leads back to the course options), "N" once they are drawn.
+  std::string outlineDisplayFlag_;
+  // CONFIG3.DAT while a step of the sign-in, enrolment, course or recording
+  // has it open; a step left by F1 or F2 has it closed by Run().
+  rt::RecordFile traineeFile_;
+  std::string notFoundFlag_;  // "Y": not on file and confirmed as typed
+  std::string idEntry_;       // the identification number as entered
   // PART-TWO-STATE
 };
 

@@ -35,8 +35,8 @@ void drawBleachJug(Canvas& c, int cx, int bottom) {
   c.polygon(body, kRed);
   Point hole[] = {{cx + 2, top + 18}, {cx + 20, top + 26}, {cx + 22, top + 34},
                   {cx + 4, top + 30}};
-  c.fillPolygon(hole, kCyan);  // the handle's opening
   c.polygon(hole, kRed);
+  c.floodFill(cx + 12, top + 26, kCyan);  // the handle's opening
   c.fillRect(cx - 24, top + 46, 49, 28, kCyan);
   c.rect(cx - 24, top + 46, 49, 28, kRed);
   drawCentredText(c, cx + 1, top + 53, "BLEACH", kRed);

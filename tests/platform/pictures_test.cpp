@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ struct PixelCase {
   std::uint8_t byte;
 };
 
+void PrintTo(const PixelCase& p, std::ostream* os) {
+  *os << "pixel (" << p.x << "," << p.y << ") colour " << p.colour;
+}
+
 class EncoderLayout : public testing::TestWithParam<PixelCase> {};
 
 TEST_P(EncoderLayout, OnePixelLandsInItsByteAndBits) {
@@ -63,7 +68,11 @@ INSTANTIATE_TEST_SUITE_P(
                     PixelCase{0, 1, 3, 0x2000, 0xC0},
                     PixelCase{6, 2, 2, 81, 0x08},
                     PixelCase{2, 199, 1, 0x2000 + 99 * 80, 0x04},
-                    PixelCase{319, 199, 2, 0x2000 + 99 * 80 + 79, 0x02}));
+                    PixelCase{319, 199, 2, 0x2000 + 99 * 80 + 79, 0x02}),
+    [](const auto& info) {
+      return "X" + std::to_string(info.param.x) + "Y" +
+             std::to_string(info.param.y);
+    });
 
 TEST(Encoder, PixelsOutsideTheScreenAreIgnored) {
   pictures::Canvas canvas;

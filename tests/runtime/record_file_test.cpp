@@ -143,3 +143,13 @@ TEST(RecordFile, TheLockMakesAnotherProcessWait) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(RecordFile, AWriteToAFullDiskFails) {
+  rt::RecordFile f("/dev/full", 8, rt::RecordFile::Growth::MayExtend);
+  f.set(kWhole, "!XXXXX..");
+  EXPECT_EQ(codeOf([&] { f.write(1); }), rt::err::DiskFull);
+}
+
+}  // namespace
