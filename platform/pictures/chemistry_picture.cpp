@@ -29,8 +29,8 @@ void drawTestTube(Canvas& c, int cx, int top, int h, int liquid, int level) {
 }
 
 void drawRack(Canvas& c, int x, int y) {
-  c.fillRect(x, y + 24, 84, 6, kBrown);    // upper shelf with the holes
-  c.fillRect(x, y + 74, 84, 6, kBrown);    // foot
+  c.fillRect(x, y + 24, 84, 6, kBrown);  // upper shelf with the holes
+  c.fillRect(x, y + 74, 84, 6, kBrown);  // foot
   c.fillRect(x + 2, y + 24, 5, 56, kBrown);
   c.fillRect(x + 77, y + 24, 5, 56, kBrown);
   const std::array<int, 3> liquids{kGreen, kRed, kBrown};
@@ -60,8 +60,11 @@ void drawChemistryPicture(Canvas& c) {
   drawLessonLayout(c, "LESSON TWO", "AN OVERVIEW OF BASIC CHEMISTRY");
   drawRack(c, 18, 80);
   drawFlask(c, 152, 166, 80, 96, kRed, kGreen, 60);
-  for (auto [x, y, r] : {std::array{140, 150, 4}, {162, 156, 3},
-                         {152, 140, 3}, {170, 145, 2}, {146, 130, 2}})
+  for (auto [x, y, r] : {std::array{140, 150, 4},
+                         {162, 156, 3},
+                         {152, 140, 3},
+                         {170, 145, 2},
+                         {146, 130, 2}})
     c.circle(x, y, r, kCyan);
   for (int k = 0; k < 3; ++k) {  // vapour rising from the neck
     int x0 = 140 + k * 12;

@@ -13,9 +13,8 @@ namespace {
 void drawAcidBottle(Canvas& c, int cx, int bottom) {
   int top = bottom - 96;
   c.fillRect(cx - 9, top, 19, 12, kRed);  // cap
-  Point glass[] = {{cx - 7, top + 12},  {cx + 7, top + 12},
-                   {cx + 7, top + 24},  {cx + 28, top + 38},
-                   {cx + 28, bottom},   {cx - 28, bottom},
+  Point glass[] = {{cx - 7, top + 12},  {cx + 7, top + 12}, {cx + 7, top + 24},
+                   {cx + 28, top + 38}, {cx + 28, bottom},  {cx - 28, bottom},
                    {cx - 28, top + 38}, {cx - 7, top + 24}};
   c.fillPolygon(glass, kBrown);
   c.polygon(glass, kRed);
@@ -29,11 +28,13 @@ void drawBleachJug(Canvas& c, int cx, int bottom) {
   int top = bottom - 92;
   c.fillRect(cx - 20, top, 15, 10, kRed);  // cap
   Point body[] = {{cx - 22, top + 10}, {cx - 4, top + 10}, {cx + 26, top + 24},
-                  {cx + 30, top + 34}, {cx + 30, bottom}, {cx - 30, bottom},
+                  {cx + 30, top + 34}, {cx + 30, bottom},  {cx - 30, bottom},
                   {cx - 30, top + 26}};
   c.fillPolygon(body, kGreen);
   c.polygon(body, kRed);
-  Point hole[] = {{cx + 2, top + 18}, {cx + 20, top + 26}, {cx + 22, top + 34},
+  Point hole[] = {{cx + 2, top + 18},
+                  {cx + 20, top + 26},
+                  {cx + 22, top + 34},
                   {cx + 4, top + 30}};
   c.polygon(hole, kRed);
   c.floodFill(cx + 12, top + 26, kCyan);  // the handle's opening

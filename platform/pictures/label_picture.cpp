@@ -29,10 +29,10 @@ void outlineDiamond(Canvas& c, int cx, int cy, int s, int colour) {
 void drawLabelPicture(Canvas& c) {
   drawLessonLayout(c, "LESSON SEVEN", "LABELING AND HAZARD CLASSIFICATION");
   const int cx = 160, cy = 103, s = 36, t = s * 5 / 6;
-  fillDiamond(c, cx, cy - t, s, kRed);     // fire
-  fillDiamond(c, cx - s, cy, s, kGreen);   // health
-  fillDiamond(c, cx + s, cy, s, kBrown);   // reactivity
-  for (int k = 0; k < 3; ++k) {            // the border and the crossing
+  fillDiamond(c, cx, cy - t, s, kRed);    // fire
+  fillDiamond(c, cx - s, cy, s, kGreen);  // health
+  fillDiamond(c, cx + s, cy, s, kBrown);  // reactivity
+  for (int k = 0; k < 3; ++k) {           // the border and the crossing
     outlineDiamond(c, cx, cy, 2 * s + k, kRed);
     c.line(cx - s + k - 1, cy - t, cx + s + k - 1, cy + t, kRed);
     c.line(cx + s - k + 1, cy - t, cx - s - k + 1, cy + t, kRed);
@@ -43,11 +43,11 @@ void drawLabelPicture(Canvas& c) {
   drawCentredText(c, cx + 1, cy + t - 10, "OX", kRed, 3);
 
   drawCentredText(c, cx, 34, "FIRE", kRed);
-  drawText(c, 32, cy - 3, "HEALTH", kGreen);
-  drawText(c, 240, cy - 3, "REACTIVITY", kBrown);
+  drawText(c, 32, cy - 5, "HEALTH", kRed);
+  drawText(c, 240, cy - 5, "REACTIVITY", kRed);
   drawCentredText(c, cx, 166, "SPECIAL", kRed);
-  c.fillRect(32, cy + 6, 35, 2, kGreen);
-  c.fillRect(240, cy + 6, 59, 2, kBrown);
+  c.fillRect(32, cy + 4, 35, 4, kGreen);  // in the colour of its square
+  c.fillRect(240, cy + 4, 59, 4, kBrown);
 }
 
 }  // namespace pictures

@@ -11,10 +11,12 @@ using namespace lesson;
 namespace {
 
 void drawDocument(Canvas& c, int x, int y, int w, int h) {
-  Point page[] = {{x, y}, {x + w - 16, y}, {x + w, y + 16}, {x + w, y + h},
-                  {x, y + h}};
-  Point shadow[] = {{x + 4, y + 4},         {x + w - 12, y + 4},
-                    {x + w + 4, y + 20},    {x + w + 4, y + h + 4},
+  Point page[] = {
+      {x, y}, {x + w - 16, y}, {x + w, y + 16}, {x + w, y + h}, {x, y + h}};
+  Point shadow[] = {{x + 4, y + 4},
+                    {x + w - 12, y + 4},
+                    {x + w + 4, y + 20},
+                    {x + w + 4, y + h + 4},
                     {x + 4, y + h + 4}};
   c.fillPolygon(shadow, kBrown);
   c.fillPolygon(page, kCyan);
@@ -30,10 +32,10 @@ void drawDocument(Canvas& c, int x, int y, int w, int h) {
     c.fillRect(x + 10, y + 36 + k * 9, len, 3, kGreen);
   }
   int sx = x + w - 24, sy = y + h - 16;  // the seal with its ribbons
-  Point ribbon1[] = {{sx - 4, sy}, {sx - 12, sy + 20}, {sx - 6, sy + 17},
-                     {sx - 2, sy + 22}};
-  Point ribbon2[] = {{sx + 4, sy}, {sx + 12, sy + 20}, {sx + 6, sy + 17},
-                     {sx + 2, sy + 22}};
+  Point ribbon1[] = {
+      {sx - 4, sy}, {sx - 12, sy + 20}, {sx - 6, sy + 17}, {sx - 2, sy + 22}};
+  Point ribbon2[] = {
+      {sx + 4, sy}, {sx + 12, sy + 20}, {sx + 6, sy + 17}, {sx + 2, sy + 22}};
   c.fillPolygon(ribbon1, kRed);
   c.fillPolygon(ribbon2, kRed);
   c.fillCircle(sx, sy, 12, kRed);
@@ -42,7 +44,9 @@ void drawDocument(Canvas& c, int x, int y, int w, int h) {
 }
 
 void drawScales(Canvas& c, int cx, int top, int bottom) {
-  Point base[] = {{cx - 30, bottom}, {cx + 30, bottom}, {cx + 16, bottom - 10},
+  Point base[] = {{cx - 30, bottom},
+                  {cx + 30, bottom},
+                  {cx + 16, bottom - 10},
                   {cx - 16, bottom - 10}};
   c.fillPolygon(base, kBrown);
   c.fillRect(cx - 3, top + 8, 7, bottom - top - 16, kBrown);

@@ -14,11 +14,19 @@ using namespace lesson;
 namespace {
 
 void drawPouringBottle(Canvas& c, Point base, double angle) {
-  auto glass = alongAxis(base, angle, {{0, -18}, {48, -18}, {58, -6}, {74, -6},
-                                    {74, 6}, {58, 6}, {48, 18}, {0, 18}});
+  auto glass = alongAxis(base, angle,
+                         {{0, -18},
+                          {48, -18},
+                          {58, -6},
+                          {74, -6},
+                          {74, 6},
+                          {58, 6},
+                          {48, 18},
+                          {0, 18}});
   c.fillPolygon(glass, kGreen);
   c.polygon(glass, kRed);
-  auto label = alongAxis(base, angle, {{12, -18}, {34, -18}, {34, 18}, {12, 18}});
+  auto label =
+      alongAxis(base, angle, {{12, -18}, {34, -18}, {34, 18}, {12, 18}});
   c.fillPolygon(label, kBrown);
   c.polygon(label, kRed);
   auto lip = alongAxis(base, angle, {{72, -8}, {76, -8}, {76, 8}, {72, 8}});
@@ -32,7 +40,7 @@ void drawBeaker(Canvas& c, int x, int bottom, int w, int h, int level) {
   c.thickLine(x + w, top, x + w, bottom, 2, kRed);
   c.thickLine(x, bottom, x + w, bottom, 2, kRed);
   c.thickLine(x - 4, top - 3, x, top, 2, kRed);  // spout
-  for (int k = 1; k <= 4; ++k)                    // graduations
+  for (int k = 1; k <= 4; ++k)                   // graduations
     c.line(x + 3, top + k * h / 5, x + (k % 2 ? 8 : 12), top + k * h / 5, kRed);
 }
 

@@ -22,8 +22,8 @@ void drawFlask(Canvas& c, int cx, int bottom, int w, int h, int outline,
                    {cx + neck, shoulder}, {cx + w / 2, bottom},
                    {cx - w / 2, bottom},  {cx - neck, shoulder}};
   c.polygon(glass, outline);
-  Point inner[] = {{cx - neck + 1, top},      {cx + neck - 1, top},
-                   {cx + neck - 1, shoulder}, {cx + w / 2 - 1, bottom - 1},
+  Point inner[] = {{cx - neck + 1, top},         {cx + neck - 1, top},
+                   {cx + neck - 1, shoulder},    {cx + w / 2 - 1, bottom - 1},
                    {cx - w / 2 + 1, bottom - 1}, {cx - neck + 1, shoulder}};
   c.polygon(inner, outline);
   c.fillRect(cx - neck - 2, top - 2, 2 * neck + 5, 3, outline);

@@ -17,8 +17,7 @@ void drawFlask(Canvas& c, int cx, int bottom, int w, int h, int outline,
 void drawDrum(Canvas& c, int cx, int bottom, int w, int h, int body,
               int outline);
 // A warning triangle with an exclamation mark, point up, `w` wide.
-void drawWarningTriangle(Canvas& c, int cx, int top, int w, int fill,
-                         int edge);
+void drawWarningTriangle(Canvas& c, int cx, int top, int w, int fill, int edge);
 
 // Places a shape given along a tilted axis: u runs from `origin` towards
 // `angle` (degrees below the horizontal; negative is upwards), v across

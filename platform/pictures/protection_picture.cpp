@@ -35,8 +35,8 @@ void drawRespirator(Canvas& c, int cx, int cy) {
   c.thickLine(cx - 26, cy + 10, cx - 46, cy + 2, 3, kBrown);
   c.thickLine(cx + 26, cy + 10, cx + 46, cy + 2, 3, kBrown);
   Canvas mask;
-  Point body[] = {{cx - 6, cy - 34}, {cx + 6, cy - 34}, {cx + 30, cy - 4},
-                  {cx + 26, cy + 22}, {cx, cy + 32},    {cx - 26, cy + 22},
+  Point body[] = {{cx - 6, cy - 34},  {cx + 6, cy - 34}, {cx + 30, cy - 4},
+                  {cx + 26, cy + 22}, {cx, cy + 32},     {cx - 26, cy + 22},
                   {cx - 30, cy - 4}};
   mask.fillPolygon(body, 1);
   stampShape(c, mask, kBrown, kRed);
@@ -48,12 +48,15 @@ void drawRespirator(Canvas& c, int cx, int cy) {
     c.fillCircle(fx, cy + 12, 4, kRed);
   }
   c.fillRect(cx - 7, cy + 14, 15, 12, kRed);  // exhalation valve
-  for (int y = cy + 17; y < cy + 25; y += 3) c.line(cx - 4, y, cx + 4, y, kCyan);
+  for (int y = cy + 17; y < cy + 25; y += 3)
+    c.line(cx - 4, y, cx + 4, y, kCyan);
 }
 
 void drawGlove(Canvas& c, int cx, int bottom, int side, int fill) {
   Canvas glove;
-  Point cuff[] = {{cx - 20, bottom}, {cx + 20, bottom}, {cx + 15, bottom - 28},
+  Point cuff[] = {{cx - 20, bottom},
+                  {cx + 20, bottom},
+                  {cx + 15, bottom - 28},
                   {cx - 15, bottom - 28}};
   glove.fillPolygon(cuff, 1);
   glove.fillRect(cx - 15, bottom - 60, 31, 36, 1);  // the fingers stand

@@ -39,17 +39,18 @@ void drawAnswerSheet(Canvas& c, int x, int y, int w, int h) {
 // A pencil lying at a slant, its point at `tip`.
 void drawPencil(Canvas& c, Point tip, double angle) {
   Canvas body;
-  body.fillPolygon(alongAxis(tip, angle, {{16, -6}, {100, -6}, {100, 6},
-                                          {16, 6}}), 1);
+  body.fillPolygon(
+      alongAxis(tip, angle, {{16, -6}, {100, -6}, {100, 6}, {16, 6}}), 1);
   stampShape(c, body, kBrown, kRed);
   auto edge = alongAxis(tip, angle, {{16, 0}, {100, 0}});
   c.line(edge[0].x, edge[0].y, edge[1].x, edge[1].y, kRed);
   c.fillPolygon(alongAxis(tip, angle, {{0, 0}, {16, -6}, {16, 6}}), kGreen);
   c.fillPolygon(alongAxis(tip, angle, {{0, 0}, {6, -2}, {6, 2}}), kRed);
-  c.fillPolygon(alongAxis(tip, angle, {{100, -6}, {108, -6}, {108, 6},
-                                       {100, 6}}), kGreen);
-  c.fillPolygon(alongAxis(tip, angle, {{108, -6}, {118, -6}, {118, 6},
-                                       {108, 6}}), kRed);
+  c.fillPolygon(
+      alongAxis(tip, angle, {{100, -6}, {108, -6}, {108, 6}, {100, 6}}),
+      kGreen);
+  c.fillPolygon(
+      alongAxis(tip, angle, {{108, -6}, {118, -6}, {118, 6}, {108, 6}}), kRed);
 }
 
 }  // namespace

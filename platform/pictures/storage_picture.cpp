@@ -17,11 +17,11 @@ void drawHandTruck(Canvas& c, int dx) {
   c.thickLine(dx + 112, 52, dx + 112, kFloor - 4, 4, kBrown);  // the frame
   c.thickLine(dx + 112, 52, dx + 122, 42, 4, kBrown);          // handle
   c.thickLine(dx + 122, 42, dx + 130, 42, 4, kBrown);
-  c.thickLine(dx + 112, 96, dx + 104, 96, 3, kBrown);          // cross bar
-  c.fillRect(dx + 56, kFloor - 5, 58, 5, kBrown);              // nose plate
+  c.thickLine(dx + 112, 96, dx + 104, 96, 3, kBrown);  // cross bar
+  c.fillRect(dx + 56, kFloor - 5, 58, 5, kBrown);      // nose plate
   drawDrum(c, dx + 80, kFloor - 8, 44, 64, kGreen, kRed);
-  c.thickLine(dx + 57, 120, dx + 112, 120, 2, kRed);           // strap
-  c.fillCircle(dx + 118, kFloor - 10, 12, kRed);               // wheel
+  c.thickLine(dx + 57, 120, dx + 112, 120, 2, kRed);  // strap
+  c.fillCircle(dx + 118, kFloor - 10, 12, kRed);      // wheel
   c.fillCircle(dx + 118, kFloor - 10, 4, kBrown);
 }
 
@@ -32,11 +32,14 @@ void drawBox(Canvas& c, int x, int bottom, int w, int h) {
 }
 
 void drawCan(Canvas& c, int x, int bottom) {
-  Point can[] = {{x, bottom},      {x, bottom - 22}, {x + 6, bottom - 28},
-                 {x + 20, bottom - 28}, {x + 20, bottom}};
+  Point can[] = {{x, bottom},
+                 {x, bottom - 22},
+                 {x + 6, bottom - 28},
+                 {x + 20, bottom - 28},
+                 {x + 20, bottom}};
   c.fillPolygon(can, kRed);
-  c.fillRect(x + 2, bottom - 33, 6, 6, kRed);         // spout
-  c.fillRect(x + 10, bottom - 32, 8, 3, kBrown);      // handle
+  c.fillRect(x + 2, bottom - 33, 6, 6, kRed);     // spout
+  c.fillRect(x + 10, bottom - 32, 8, 3, kBrown);  // handle
   c.rect(x + 4, bottom - 18, 13, 12, kBrown);
 }
 

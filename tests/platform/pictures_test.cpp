@@ -21,7 +21,7 @@ constexpr int kImage = 16384;
 constexpr int kPixels = 320 * 200;
 
 const char* const kPictureFiles[] = {
-    "INTRO.GRF", "LES1.GRF", "LES2.GRF", "LES3.GRF",  "LES4.GRF", "LES5.GRF",
+    "INTRO.GRF", "LES1.GRF", "LES2.GRF", "LES3.GRF", "LES4.GRF",  "LES5.GRF",
     "LES6.GRF",  "LES7.GRF", "LES8.GRF", "LES9.GRF", "LES10.GRF", "SCORE.GRF"};
 
 Bytes readFile(const std::string& name) {
@@ -110,8 +110,8 @@ TEST_P(PictureFile, UsesAtLeastThreeColoursInRealShares) {
   int used = 0;
   for (int c : counts)
     if (c * 100 >= kPixels * 3) ++used;  // at least 3 per cent
-  EXPECT_GE(used, 3) << counts[0] << " " << counts[1] << " " << counts[2]
-                     << " " << counts[3];
+  EXPECT_GE(used, 3) << counts[0] << " " << counts[1] << " " << counts[2] << " "
+                     << counts[3];
   // Not mostly background.
   EXPECT_LE(counts[0] * 100, kPixels * 85) << counts[0];
 }
