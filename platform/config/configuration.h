@@ -1,0 +1,38 @@
+// The configuration routine's model of an installation: what it writes
+// into CONFIG1.DAT, CONFIG2.DAT and CONFIG3.DAT.
+#pragma once
+#include <array>
+#include <string>
+
+#include "runtime.h"
+
+namespace valdor::config {
+
+struct Configuration {
+  std::string companyName, companyLine2, streetAddress, city, state, postalCode;
+  long slots = 25;
+  std::string idNumbersInUse = "Y";
+  std::array<std::string, 5> chemicals;
+  std::string displayFlag = "GOOD";
+  std::string driveSetupCode = "3";
+  std::string printerType = "MATRIX";
+  std::array<std::string, 14> printerCodes;  // code fields 1 to 14
+};
+
+// The sample business of the demo installation.
+Configuration demoConfiguration();
+// Sensible control codes for a printer type, in the three-digit form.
+std::array<std::string, 14> defaultPrinterCodes(const std::string& printerType);
+// What the files of the current directory hold now (defaults where absent).
+Configuration readConfiguration(rt::Runtime& rt);
+
+struct SlotResult {
+  long before = 0, after = 0;
+  bool keptUsedSlots = false;  // fewer slots were asked for than trainees need
+};
+// Writes the set-up files and brings CONFIG3.DAT to the slot count: adds
+// empty slots, and removes slots only from the end and only while empty.
+// Trainee records are never changed.
+SlotResult writeConfiguration(rt::Runtime& rt, Configuration c);
+
+}  // namespace valdor::config
