@@ -1,0 +1,88 @@
+#include "picture_cells.h"
+
+#include <chafa.h>
+
+namespace rt::term {
+
+namespace {
+
+ChafaCanvasMode canvasMode(ColourDepth depth) {
+  switch (depth) {
+    case ColourDepth::Direct: return CHAFA_CANVAS_MODE_TRUECOLOR;
+    case ColourDepth::Sixteen:
+      return COLORS >= 256 ? CHAFA_CANVAS_MODE_INDEXED_256 : CHAFA_CANVAS_MODE_INDEXED_16;
+    case ColourDepth::Eight: return CHAFA_CANVAS_MODE_INDEXED_16_8;  // bright = bold
+    case ColourDepth::None: break;
+  }
+  return CHAFA_CANVAS_MODE_FGBG;
+}
+
+// PC colour of a pixel value: 0 is the background, 1..3 the palette's.
+int pixelColour(int value, int background, int palette) {
+  static constexpr int kPalettes[2][3] = {{2, 4, 6}, {3, 5, 7}};
+  return value == 0 ? background : kPalettes[palette & 1][value - 1];
+}
+
+}  // namespace
+
+PictureCells::PictureCells(ColourDepth depth) {
+  symbols_ = chafa_symbol_map_new();
+  chafa_symbol_map_add_by_tags(symbols_,
+                               static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
+  config_ = chafa_canvas_config_new();
+  chafa_canvas_config_set_canvas_mode(config_, canvasMode(depth));
+  chafa_canvas_config_set_pixel_mode(config_, CHAFA_PIXEL_MODE_SYMBOLS);
+  chafa_canvas_config_set_geometry(config_, kColumns, kRows);
+  chafa_canvas_config_set_symbol_map(config_, symbols_);
+  // The picture has four flat colours: no contrast boost, no dithering.
+  chafa_canvas_config_set_preprocessing_enabled(config_, FALSE);
+  chafa_canvas_config_set_dither_mode(config_, CHAFA_DITHER_MODE_NONE);
+  chafa_canvas_config_set_work_factor(config_, 1.0f);
+  cells_.resize(kColumns * kRows);
+}
+
+PictureCells::~PictureCells() {
+  chafa_canvas_config_unref(config_);
+  chafa_symbol_map_unref(symbols_);
+}
+
+const std::vector<PictureCell>& PictureCells::render(const Screen& screen) {
+  if (screen.graphicsBackground() == background_ && screen.palette() == palette_ &&
+      screen.video() == video_)
+    return cells_;
+  background_ = screen.graphicsBackground();
+  palette_ = screen.palette();
+  video_ = screen.video();
+
+  constexpr int kWidth = 320, kHeight = 200;
+  std::vector<std::uint8_t> rgba(kWidth * kHeight * 4);
+  std::uint32_t rgbOf[4];
+  for (int v = 0; v < 4; ++v) rgbOf[v] = cgaRgb(pixelColour(v, background_, palette_));
+  for (int y = 0; y < kHeight; ++y) {
+    for (int x = 0; x < kWidth; ++x) {
+      const std::uint32_t rgb = rgbOf[screen.pixel(x, y) & 3];
+      std::uint8_t* p = &rgba[(y * kWidth + x) * 4];
+      p[0] = static_cast<std::uint8_t>(rgb >> 16);
+      p[1] = static_cast<std::uint8_t>(rgb >> 8);
+      p[2] = static_cast<std::uint8_t>(rgb);
+      p[3] = 0xFF;
+    }
+  }
+  ChafaCanvas* canvas = chafa_canvas_new(config_);
+  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), kWidth,
+                               kHeight, kWidth * 4);
+  for (int r = 0; r < kRows; ++r) {
+    for (int c = 0; c < kColumns; ++c) {
+      PictureCell& cell = cells_[r * kColumns + c];
+      cell.glyph = chafa_canvas_get_char_at(canvas, c, r);
+      gint fg = 0, bg = 0;
+      chafa_canvas_get_raw_colors_at(canvas, c, r, &fg, &bg);
+      cell.fg = fg < 0 ? 0 : fg;
+      cell.bg = bg < 0 ? 0 : bg;
+    }
+  }
+  chafa_canvas_unref(canvas);
+  return cells_;
+}
+
+}  // namespace rt::term

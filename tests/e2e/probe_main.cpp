@@ -1,0 +1,118 @@
+// A small program on the run time for the end-to-end tests: a frame and
+// coloured text with box characters, every code-page-437 byte, the common
+// block it was started with, the last key read, a trapped F1, a chain to
+// itself ("c"), a picture ("g"), an end ("q") and a crash ("!").
+// With PROBE_CHAIN_TIMES=n it chains to itself until its counter reaches n,
+// drawing one screen each time, and then ends.
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+#include <variant>
+
+#include "program.h"
+
+namespace {
+
+using rt::Block;
+using rt::Key;
+using rt::Runtime;
+
+constexpr const char* kSelf = "PROBE.COM";
+
+struct Items {
+  std::string text;
+  int count = 0;
+};
+
+Items itemsOf(const Block& block) {
+  Items items;
+  if (block.items.size() == 2) {
+    items.text = std::get<std::string>(block.items[0]);
+    items.count = static_cast<int>(std::get<float>(block.items[1]));
+  }
+  if (items.count == 0) items = {"FIRST", 1};
+  return items;
+}
+
+Block next(const Items& items) { return Block{{items.text, static_cast<float>(items.count + 1)}}; }
+
+std::string describe(Key k) {
+  if (k.isChar()) return "CHAR " + std::to_string(k.ch);
+  return rt::keyName(k);
+}
+
+void drawText(Runtime& rt, const Items& items) {
+  rt.screenMode(rt::ScreenMode::Text80);
+  rt.color(7, 0, 2);
+  rt.cls();
+  rt.color(14, 1);
+  rt.printAt(2, 2, "\xDA" + std::string(10, '\xC4') + "\xBF");
+  rt.printAt(3, 2, "\xB3  PROBE   \xB3");
+  rt.printAt(4, 2, "\xC0" + std::string(10, '\xC4') + "\xD9");
+  rt.color(4, 7);
+  rt.printAt(6, 5, "RED ON GREY");
+  rt.color(15, 4);
+  rt.printAt(7, 5, "WHITE ON RED \xB2");
+  rt.color(16 + 10, 0);
+  rt.printAt(8, 5, "BLINKING");
+  rt.color(3, 0);
+  rt.printAt(10, 5, "TEXT " + items.text);
+  rt.printAt(11, 5, "COUNT " + std::to_string(items.count));
+  rt.printAt(12, 5, "PID " + std::to_string(::getpid()));
+  // Every byte, 32 to a row, rows 15 to 22 from column 5.
+  for (int row = 0; row < 8; ++row) {
+    std::string bytes;
+    for (int i = 0; i < 32; ++i) bytes += static_cast<char>(row * 32 + i);
+    rt.printAt(15 + row, 5, bytes);
+  }
+  rt.printAt(24, 1, "READY", false);
+}
+
+// 320x200 in background 1 (blue), palette 0: the top half in pixel value 1
+// (green), the bottom half in 2 (red), and "PIC" over it at row 1.
+void drawPicture(Runtime& rt) {
+  rt.screenMode(rt::ScreenMode::Graphics320);
+  rt.color(1, 0);
+  auto& video = rt.screen().video();
+  for (int y = 0; y < 200; ++y) {
+    const std::size_t offset = (y & 1) * 0x2000 + (y / 2) * 80;
+    for (int b = 0; b < 80; ++b) video[offset + b] = y < 100 ? 0x55 : 0xAA;
+  }
+  rt.printAt(1, 1, "PIC");
+}
+
+}  // namespace
+
+int main() {
+  Block layout{{std::string(), 0.0f}};
+  return rt::runProgram(layout, [](Runtime& rt) {
+    const Items items = itemsOf(rt.incomingBlock());
+    rt.trap(Key::function(1), true);
+    drawText(rt, items);
+    if (const char* times = std::getenv("PROBE_CHAIN_TIMES")) {
+      if (items.count < std::atoi(times)) {
+        rt.refresh();
+        rt.chain(kSelf, next(items));
+      }
+      rt.printAt(24, 1, "DONE ");
+      rt.end(0);
+    }
+    for (;;) {
+      try {
+        const Key k = rt.waitKey();
+        rt.printAt(13, 5, "LAST KEY " + describe(k) + "          ");
+        if (k.is('c')) rt.chain(kSelf, next(items));
+        if (k.is('q')) rt.end(0);
+        if (k.is('g')) drawPicture(rt);
+        if (k.is('t')) drawText(rt, items);
+        if (k.is('!')) {
+          volatile int* nowhere = nullptr;
+          *nowhere = 1;
+        }
+      } catch (const rt::KeyTrap& trap) {
+        rt.printAt(13, 40, "F1 TRAPPED");
+      }
+    }
+  });
+}
