@@ -1,0 +1,74 @@
+// SCORE, the quiz program: one object per run, its screens as member
+// functions, run in one straight pass from the opening screen to the chain
+// back to MAIN.
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "common_block.h"
+#include "question_bank.h"
+#include "runtime.h"
+
+namespace valdor::score {
+
+class ScoreProgram {
+ public:
+  ScoreProgram(rt::Runtime& rt, CommonBlock block);
+  // Runs the program to its chain back to MAIN.
+  void Run();
+  const CommonBlock& block() const { return cb_; }
+
+  // ---- start-up and the choice of test (score_program.cpp)
+  void ShowOpeningScreen();
+  void SeedRandomNumbers();
+  // Runs the test that the lesson number and the job class letter name;
+  // false when they name none.
+  bool RunTest();
+
+  // ---- tests (tests.cpp)
+  void LessonQuiz(int lesson);
+  void FinalTestWorker();
+  void FinalTestClerical();
+  void FinalTestManagement();
+
+  // ---- screens (question_screen.cpp, results_screen.cpp,
+  // result_sheet.cpp, return_to_main.cpp)
+  void AskQuestion();
+  void ShowResults();
+  void OfferResultSheet();
+  void PrintResultSheet();
+  void PromptDiskSwap();
+  [[noreturn]] void ChainToMain();
+
+  // The state of the test, for the screens and for tests.
+  int correctCount() const { return correctCount_; }
+  const std::vector<int>& drawnRows() const { return drawnRows_; }
+  const std::string& courseSubject() const { return courseSubject_; }
+  bool holdsLessonTables() const { return lessonTables_ != nullptr; }
+  const LessonTables* lessonTables() const { return lessonTables_.get(); }
+  const std::vector<Question>& testPool() const { return pool_; }
+  void setCurrentQuestion(Question q) { current_ = std::move(q); }
+
+ private:
+  void FinalTest(char jobClass);
+  bool isFinalTest() const { return cb_.lessonNumber == kFinalTest; }
+  int questionsAsked() const;
+
+  rt::Runtime& rt_;
+  CommonBlock cb_;
+  BankReader bank_;
+  std::unique_ptr<LessonTables> lessonTables_;
+  std::vector<Question> pool_;
+  Question current_;
+  int correctCount_ = 0;
+  std::vector<int> drawnRows_;
+  std::string courseSubject_;
+};
+
+}  // namespace valdor::score
+
+namespace valdor {
+// The program's entry: SCORE.
+void RunScore(rt::Runtime& rt);
+}  // namespace valdor

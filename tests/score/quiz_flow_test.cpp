@@ -1,0 +1,150 @@
+// Whole tests taken in SCORE: lesson quizzes, the final test of each job
+// class and practice quizzes, answered from the bank, with the results
+// screen and the score handed back to MAIN.
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "quiz_rig.h"
+
+namespace {
+
+using namespace scoretest;
+
+// Opening screen: a space ends its wait.
+rt::KeyScript opening() { return rt::KeyScript().space(); }
+
+std::set<int> lessonsOf(const std::vector<std::string>& shown) {
+  std::set<int> lessons;
+  for (const auto& line1 : shown) lessons.insert(findInBank(line1)->lesson);
+  return lessons;
+}
+
+// The text stands at the column, with a blank before and after it.
+void expectAt(const rt::Screen& s, int row, int col, const std::string& text) {
+  EXPECT_EQ(s.text(row, col - 1, static_cast<int>(text.size()) + 2), " " + text + " ") << "row " << row;
+}
+
+void expectResults(const QuizRun& run, const std::string& subject, const std::string& row14,
+                   const std::string& row16, const std::string& row18) {
+  const rt::Screen& s = run.screen();
+  expectAt(s, 6, 6, " COURSE SUBJECT:   " + subject);
+  expectAt(s, 8, 9, " EMPLOYEE'S NAME:   JOHN Q SMITH");
+  expectAt(s, 10, 9, " TODAY'S DATE:   04-25-1994");
+  expectAt(s, 12, 9, " SCORE:");
+  expectAt(s, 14, 12, row14);
+  expectAt(s, 16, 12, row16);
+  expectAt(s, 18, 12, row18);
+  expectAt(s, 23, 25, "PRESS THE SPACE BAR TO CONTINUE.");
+  EXPECT_EQ(s.at(2, 2).ch, 0xDA);
+}
+
+// The block comes back as it went, but for the score percent.
+void expectHandedBack(const QuizRun& run, valdor::CommonBlock sent, float percent) {
+  ASSERT_TRUE(run.exit.has_value());
+  EXPECT_EQ(run.exit->kind, rt::ProgramExit::Kind::Chain);
+  EXPECT_EQ(run.exit->dosName, "MAIN.COM");
+  sent.scorePercent = percent;
+  EXPECT_EQ(run.returnedBlock(), sent);
+}
+
+std::string number(int n) { return std::to_string(n); }
+
+struct LessonCase {
+  int lesson;
+  float graded;
+  int right;
+  const char* subject;
+  const char* row18;
+};
+
+class LessonQuiz : public ::testing::TestWithParam<LessonCase> {};
+
+TEST_P(LessonQuiz, AsksTenOfTheLessonShowsAndHandsBackTheScore) {
+  const LessonCase c = GetParam();
+  const auto sent = quizBlock(static_cast<float>(c.lesson), c.graded);
+  const int percent = c.right * 10;
+
+  QuizRun atResults(opening(), firstRight(c.right));
+  atResults.run(sent);
+  ASSERT_TRUE(atResults.scriptExhausted);
+  const auto& shown = atResults.display.shownQuestions();
+  EXPECT_EQ(shown.size(), 10u);
+  EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), 10u);
+  EXPECT_EQ(lessonsOf(shown), std::set<int>{c.lesson});
+  EXPECT_EQ(atResults.program->correctCount(), c.right);
+  expectResults(atResults, c.subject, " You have " + number(c.right) + " questions correct from a total of 10.",
+                "This is equal to a score of " + number(percent) + " percent.", c.row18);
+
+  QuizRun whole(opening() + afterTest(), firstRight(c.right));
+  whole.run(sent);
+  expectHandedBack(whole, sent, static_cast<float>(percent));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scores, LessonQuiz,
+    ::testing::Values(
+        LessonCase{1, 1, 7, "HISTORICAL PERSPECTIVES/BASIC REQUIREMENTS",
+                   "You must score at least 80 % to continue to the next lesson."},
+        LessonCase{3, 1, 8, "CHEMICAL TYPES, HAZARDS, AND PRECAUTIONS", "You may continue on to the next lesson."},
+        LessonCase{10, 1, 10, "EMERGENCY PROCEDURES", "You may continue on to the next lesson."},
+        LessonCase{5, 2, 0, "MOVING AND STORAGE", "You may choose another lesson or begin the course for a grade."},
+        LessonCase{9, 2, 10, "SAFETY CLOTHING AND EQUIPMENT",
+                   "You may choose another lesson or begin the course for a grade."}));
+
+struct FinalCase {
+  const char* jobClass;
+  float graded;
+  int right;
+  std::set<int> lessons;
+  std::size_t pool;
+  const char* row18;
+};
+
+class FinalTest : public ::testing::TestWithParam<FinalCase> {};
+
+TEST_P(FinalTest, AsksFiftyOfThePoolShowsAndHandsBackTheScore) {
+  const FinalCase c = GetParam();
+  const auto sent = quizBlock(11, c.graded, c.jobClass);
+  const int percent = c.right * 2;
+
+  QuizRun atResults(opening(), firstRight(c.right));
+  atResults.run(sent);
+  ASSERT_TRUE(atResults.scriptExhausted);
+  const auto& shown = atResults.display.shownQuestions();
+  EXPECT_EQ(shown.size(), 50u);
+  EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), 50u);
+  for (int lesson : lessonsOf(shown)) EXPECT_TRUE(c.lessons.count(lesson)) << "lesson " << lesson;
+  EXPECT_FALSE(atResults.program->holdsLessonTables());
+  EXPECT_EQ(atResults.program->testPool().size(), c.pool);
+  expectResults(atResults, "A GENERAL COMPETENCY TEST",
+                "You have " + number(c.right) + " questions correct from a total of 50.",
+                "This is equal to a score of " + number(percent) + " percent.", c.row18);
+
+  QuizRun whole(opening() + afterTest(), firstRight(c.right));
+  whole.run(sent);
+  expectHandedBack(whole, sent, static_cast<float>(percent));
+}
+
+const char* const kCertified = "You have completed this course satisfactorily to be certified.";
+const char* const kNotCertified = "Your score must be at least 80 % for certification.";
+
+INSTANTIATE_TEST_SUITE_P(JobClasses, FinalTest,
+                         ::testing::Values(FinalCase{"W", 1, 39, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 200, kNotCertified},
+                                           FinalCase{"W", 1, 40, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10}, 200, kCertified},
+                                           FinalCase{"C", 1, 39, {1, 3, 7, 8, 10}, 100, kNotCertified},
+                                           FinalCase{"C", 1, 40, {1, 3, 7, 8, 10}, 100, kCertified},
+                                           FinalCase{"M", 1, 39, {1, 2, 3, 5, 7, 8, 10}, 140, kNotCertified},
+                                           FinalCase{"M", 1, 40, {1, 2, 3, 5, 7, 8, 10}, 140, kCertified},
+                                           FinalCase{"M", 2, 50, {1, 2, 3, 5, 7, 8, 10}, 140, kCertified}));
+
+TEST(Quiz, EveryTestOfTheCourseCanBeTakenWithFullMarks) {
+  for (int lesson = 1; lesson <= 10; ++lesson) {
+    QuizRun run(opening() + afterTest(), firstRight(10));
+    run.run(quizBlock(static_cast<float>(lesson)));
+    ASSERT_TRUE(run.exit.has_value()) << "lesson " << lesson;
+    EXPECT_EQ(run.returnedBlock().scorePercent, 100.0f) << "lesson " << lesson;
+  }
+}
+
+}  // namespace

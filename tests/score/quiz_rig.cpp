@@ -1,0 +1,147 @@
+#include "quiz_rig.h"
+
+#include "bank_text.h"
+#include <stdexcept>
+
+#include "text.h"
+
+namespace scoretest {
+
+const std::vector<BankEntry>& bankEntries() {
+  static const std::vector<BankEntry> entries = [] {
+    valdor::score::BankReader reader(valdor::score::bankText());
+    const auto tables = valdor::score::LoadQuestionBank(reader);
+    std::vector<BankEntry> all;
+    for (int lesson = 1; lesson <= 10; ++lesson)
+      for (int row = 1; row <= 20; ++row) all.push_back({(*tables)[lesson - 1][row - 1], lesson, row});
+    return all;
+  }();
+  return entries;
+}
+
+const BankEntry* findInBank(const std::string& line1) {
+  for (const auto& e : bankEntries())
+    if (e.question.questionLine1 == line1) return &e;
+  return nullptr;
+}
+
+std::string answerFor(const Question& q, bool right) {
+  if (right) return q.answerLetter;
+  return q.answerLetter == "T" ? "F" : "T";
+}
+
+AnswerPlan firstRight(int right) {
+  return [right](const Asked& a) { return answerFor(a.entry->question, a.index < right) + "\r"; };
+}
+
+AnsweringDisplay::AnsweringDisplay(rt::VirtualClock& clock, rt::KeyScript script, AnswerPlan plan)
+    : inner_(clock), script_(std::move(script.steps)), plan_(std::move(plan)), clock_(clock) {}
+
+void AnsweringDisplay::present(const rt::Screen& screen) {
+  screen_ = &screen;
+  inner_.present(screen);
+}
+
+std::optional<rt::Key> AnsweringDisplay::readKey(rt::Micros maxWait, bool asking) {
+  if (asking && !pending_.empty()) {
+    const rt::Key k = pending_.front();
+    pending_.pop_front();
+    return k;
+  }
+  if (!script_.empty() && script_.front().kind == rt::ScriptStep::Kind::Ahead) {
+    const rt::Key k = script_.front().key;
+    script_.pop_front();
+    return k;
+  }
+  if (!asking) {
+    clock_.advance(maxWait);
+    return std::nullopt;
+  }
+  if (screen_ && screen_->text(6, 36, 13) == "TESTING PHASE") {
+    if (screen_->text(23, 25, 9) == "PRESS THE") {
+      ++verdicts_;
+      attempts_ = 0;
+      return rt::Key::character(' ');
+    }
+    const std::string line1 = rt::trimRight(screen_->text(10, 16, 60));
+    if (attempts_ == 0) shown_.push_back(line1);
+    const BankEntry* entry = findInBank(line1);
+    if (!entry) throw std::logic_error("question not in the bank: " + line1);
+    for (char c : plan_({verdicts_, attempts_++, entry, *screen_, clock_.now()})) pending_.push_back(rt::Key::character(c == '\n' ? 13 : c));
+    return readKey(maxWait, asking);
+  }
+  if (script_.empty()) throw rt::ScriptExhausted();
+  const rt::ScriptStep step = script_.front();
+  script_.pop_front();
+  if (step.kind == rt::ScriptStep::Kind::Idle) {
+    clock_.advance(maxWait);
+    return std::nullopt;
+  }
+  return step.key;
+}
+
+valdor::CommonBlock quizBlock(float lesson, float graded, std::string jobClass) {
+  valdor::CommonBlock cb;
+  cb.displayFlag = "MONO";
+  cb.noPrinterFlag = "";
+  cb.recordNumber = 4;
+  cb.traineeName = "JOHN Q SMITH";
+  cb.traineeId = "123456789";
+  cb.gradedMode = graded;
+  cb.lessonNumber = lesson;
+  cb.scorePercent = 55;
+  cb.driveSetupCode = "3";
+  cb.sessionDate = "04-25-1994";
+  cb.jobClass = std::move(jobClass);
+  cb.printerType = "MATRIX";
+  cb.printerStartCodes = "027064027069                    ";
+  cb.emphasisOnCodes = "027069027071";
+  cb.emphasisOffCodes = "027070";
+  cb.codeField3 = "field three";
+  cb.codeField4 = "field four";
+  return cb;
+}
+
+namespace {
+rt::Settings rigSettings(rt::Settings s, const std::string& dir) {
+  s.countMicros = 250;
+  if (s.printer.empty()) s.printer = dir + "/printer.out";
+  return s;
+}
+}  // namespace
+
+QuizRun::QuizRun(rt::KeyScript script, AnswerPlan plan, rt::Settings settings)
+    : display(clock, std::move(script), std::move(plan)), settings_(rigSettings(settings, dir.path())) {
+  dir.program("MAIN");
+}
+
+void QuizRun::run(const valdor::CommonBlock& block) {
+  runtime = std::make_unique<rt::Runtime>(display, clock, settings_, block.toBlock());
+  program = std::make_unique<valdor::score::ScoreProgram>(*runtime, block);
+  try {
+    program->Run();
+  } catch (const rt::ProgramExit& e) {
+    exit = e;
+  } catch (const rt::ScriptExhausted&) {
+    scriptExhausted = true;
+  }
+}
+
+valdor::CommonBlock QuizRun::returnedBlock() const {
+  return valdor::CommonBlock::fromBlock(exit && exit->block ? *exit->block : rt::Block{});
+}
+
+rt::KeyScript operator+(rt::KeyScript a, const rt::KeyScript& b) {
+  a.steps.insert(a.steps.end(), b.steps.begin(), b.steps.end());
+  return a;
+}
+
+rt::KeyScript afterTest(bool offer, bool diskKey) {
+  rt::KeyScript s;
+  s.space();
+  if (offer) s.type("N");
+  if (diskKey) s.type("1");
+  return s;
+}
+
+}  // namespace scoretest
