@@ -38,10 +38,9 @@ void ColourPairs::start() {
   } else {
     depth_ = ColourDepth::Eight;
   }
-  // Pair 0 as white on black gives an 8-colour terminal's 64 combinations
-  // in its 63 free pairs plus pair 0.
-  if (depth_ != ColourDepth::Direct)
-    defaultPair_ = assume_default_colors(COLOR_WHITE, COLOR_BLACK) == OK;
+  // Pair 0 (the terminal's own default colours, which need not be grey on
+  // black) is never used for a cell: pairs come on demand, and no screen
+  // needs more than the 63 pairs of the smallest colour terminals.
   reset();
 }
 
@@ -49,7 +48,6 @@ void ColourPairs::reset() {
   pairs_.clear();
   next_ = 1;
   exhausted_ = false;
-  if (defaultPair_) pairs_[(std::uint64_t{COLOR_WHITE} << 32) | COLOR_BLACK] = 0;
 }
 
 int ColourPairs::curses(int pc) const {

@@ -51,7 +51,6 @@ class ColourPairs {
   int colours_ = 0;
   int maxPairs_ = 0;
   int next_ = 1;
-  bool defaultPair_ = false;  // pair 0 is white on black
   bool exhausted_ = false;
   std::unordered_map<std::uint64_t, int> pairs_;
 };

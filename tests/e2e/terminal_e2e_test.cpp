@@ -36,6 +36,7 @@ std::unique_ptr<VtermSession> startProbe(const std::string& term = "xterm-256col
   options.columns = columns;
   auto session = std::make_unique<VtermSession>(options);
   EXPECT_TRUE(session->waitFor("READY")) << session->dump();
+  session->waitQuiet();
   return session;
 }
 
@@ -153,6 +154,7 @@ TEST(TerminalDisplay, RedrawsCentredAfterTheTerminalGrows) {
   probe->resize(30, 100);
   EXPECT_TRUE(probe->waitUntil([&] { return probe->find("READY") == std::make_pair(26, 11); }))
       << probe->dump();
+  probe->waitQuiet();
   EXPECT_EQ(probe->glyph(4, 12), "┌");
 }
 
@@ -170,6 +172,7 @@ TEST(TerminalDisplay, AsksForALargerTerminalAndDropsKeysUntilThen) {
   EXPECT_FALSE(probe.waitExit(500ms)) << "a key typed at the notice reached the program";
   probe.resize(25, 80);
   ASSERT_TRUE(probe.waitFor("READY")) << probe.dump();
+  probe.waitQuiet();
   EXPECT_EQ(probe.find("VALDOR needs"), std::make_pair(0, 0));
   probe.send("q");
   const auto status = probe.waitExit();
@@ -255,6 +258,7 @@ TEST(TerminalDisplay, HandsTheBlockToTheNextProgramWithoutLeavingTheScreen) {
     ASSERT_TRUE(probe->waitUntil([&] { return probe->rowText(11) == "    COUNT " + std::to_string(count); }))
         << probe->dump();
     ASSERT_TRUE(probe->waitFor("READY"));
+    probe->waitQuiet();
     EXPECT_EQ(probe->rowText(10), "    TEXT FIRST");
     EXPECT_EQ(probe->rowText(12), pid) << "not the same process: no exec";
     EXPECT_EQ(probe->find("LAST KEY"), std::make_pair(0, 0));
@@ -284,6 +288,7 @@ TEST(TerminalDisplay, ShowsThePictureWithTheTextOverIt) {
   auto probe = startProbe();
   probe->send("g");
   ASSERT_TRUE(probe->waitUntil([&] { return probe->rowText(1).rfind("P I C", 0) == 0; })) << probe->dump();
+  probe->waitQuiet();
   // Palette 0: pixel value 1 green, 2 red; background blue.
   EXPECT_LT(distance(flatColour(*probe, 6, 40), 0x00AA00), 0x40);
   EXPECT_LT(distance(flatColour(*probe, 20, 40), 0xAA0000), 0x40);
@@ -292,6 +297,7 @@ TEST(TerminalDisplay, ShowsThePictureWithTheTextOverIt) {
   EXPECT_EQ(probe->look(1, 1).bg, 4);
   probe->send("t");
   EXPECT_TRUE(probe->waitFor("READY"));
+  probe->waitQuiet();
   EXPECT_EQ(probe->glyph(2, 2), "┌");
 }
 

@@ -226,6 +226,12 @@ void VtermSession::settle(Millis time) {
   while (std::chrono::steady_clock::now() < deadline) pump(10ms);
 }
 
+void VtermSession::waitQuiet(Millis quiet, Millis timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (pump(quiet) && std::chrono::steady_clock::now() < deadline) {
+  }
+}
+
 std::string VtermSession::glyph(int row, int col) const {
   VTermScreenCell cell{};
   vterm_screen_get_cell(screen_, VTermPos{row - 1, col - 1}, &cell);

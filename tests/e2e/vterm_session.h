@@ -63,6 +63,9 @@ class VtermSession {
   bool waitUntil(const std::function<bool()>& done, Millis timeout = 5000ms);
   // Reads output for a while (to see that something does not happen).
   void settle(Millis time = 200ms);
+  // Reads output until the program has written nothing for `quiet` (a
+  // screen arrives in pieces: its first row may show before its last).
+  void waitQuiet(Millis quiet = 50ms, Millis timeout = 5000ms);
 
   // Screen contents, rows and columns from 1.
   std::string glyph(int row, int col) const;  // UTF-8; " " for an empty cell
