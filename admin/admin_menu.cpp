@@ -1,0 +1,123 @@
+// Start-up, the administration menu, the set-up check, the edit/delete
+// menu and the exit.
+#include <string>
+
+#include "admin_program.h"
+#include "conventions.h"
+#include "error_screen.h"
+#include "printer_codes.h"
+#include "records.h"
+#include "text.h"
+
+namespace valdor {
+
+AdminProgram::AdminProgram(rt::Runtime& rt) : rt_(rt) {}
+
+void AdminProgram::Run() {
+  installErrorScreen(rt_, kAdminErrorScreen);
+  rt_.softKeysOff();
+  rt_.cls();
+  rt_.color(3, 0);
+  AdminStep step{&AdminProgram::RunAdminMenu};
+  while (step.fn) step = (this->*step.fn)();
+}
+
+void RunAdmin(rt::Runtime& rt) { AdminProgram(rt).Run(); }
+
+void AdminProgram::DrawMenuFrame() {
+  const std::string bar(29, '\xCD');
+  rt_.printAt(4, 22, "\xC9" + bar + "\xBB");
+  for (int row = 5; row <= 16; ++row) {
+    rt_.printAt(row, 22, "\xBA");
+    rt_.printAt(row, 52, "\xBA");
+  }
+  rt_.printAt(17, 22, "\xC8" + bar + "\xBC");
+}
+
+void AdminProgram::DrawMenuBox() {
+  const std::string bar(48, '\xC4');
+  rt_.printAt(5, 14, "\xDA" + bar + "\xBF");
+  for (int row = 6; row <= 14; ++row) {
+    rt_.printAt(row, 14, "\xB3");
+    rt_.printAt(row, 63, "\xB3");
+  }
+  rt_.printAt(15, 14, "\xC0" + bar + "\xD9");
+}
+
+AdminStep AdminProgram::RunAdminMenu() {
+  static constexpr std::string_view kChoicePrompt = "CHOICE? (1, 2, 3, 4 or 5)";
+  rt_.cls();
+  DrawMenuFrame();
+  rt_.printAt(6, 27, "VALDOR TRAINING");
+  rt_.printAt(7, 27, " DATABASE INFORMATION");
+  rt_.printAt(8, 25, std::string(25, '-'));
+  rt_.printAt(9, 25, "1. VIEW INDIVIDUAL RECORD");
+  rt_.printAt(10, 25, "2. VIEW TRAINEES PROGRESS");
+  rt_.printAt(11, 25, "3. EDIT/DELETE A RECORD");
+  rt_.printAt(12, 25, "4. PRINTOUT SELECTIONS");
+  rt_.printAt(13, 25, "5. EXIT PROGRAM");
+  rt_.printAt(14, 25, std::string(25, '-'));
+  rt_.printAt(15, 25, kChoicePrompt);
+  rt_.printAt(23, 14, kMakerLine);
+  for (;;) {
+    const rt::Key k = rt_.waitKey();
+    if (k.isChar() && k.ch >= '1' && k.ch <= '5') {
+      CheckSetupFlag();
+      switch (k.ch) {
+        case '1': return {&AdminProgram::ViewTraineeRecord};
+        case '2': return {&AdminProgram::ShowTraineeProgress};
+        case '3': return {&AdminProgram::EditDeleteMenu};
+        case '4': return {&AdminProgram::PrintoutMenu};
+        default: ExitAdmin();
+      }
+    }
+    showNotice(rt_, {20, 25, kIncorrectEntry, 1342, 27});
+    rt_.printAt(15, 25, kChoicePrompt);
+  }
+}
+
+void AdminProgram::CheckSetupFlag() {
+  rt::RecordFile company = OpenCompanyFile(rt_);
+  rt_.readRecord(company, 1);
+  if (company.get(CompanyRecord::setupFlag) == "Y") {
+    company.close();
+    return;
+  }
+  rt_.cls();
+  rt_.beep();
+  company.close();
+  rt_.printAt(6, 15, "***  PROGRAM SETUP HAS NOT BEEN PERFORMED.  ***");
+  rt_.printAt(8, 15, "YOU MUST RUN THE `CONFIGURATION' ROUTINE FIRST.");
+  rt_.printAt(9, 15, std::string(47, '-'));
+  rt_.waitCounts(36950);
+  rt_.cls();
+  trainee_.close();
+  rt_.startProgram("VLD");
+}
+
+AdminStep AdminProgram::EditDeleteMenu() {
+  rt_.cls();
+  DrawMenuBox();
+  rt_.printAt(6, 23, "PLEASE CHOOSE AN EDITING FUNCTION");
+  rt_.printAt(7, 23, std::string(33, '-'));
+  rt_.printAt(9, 23, "      1.  EDIT A RECORD");
+  rt_.printAt(10, 23, "      2.  DELETE A RECORD");
+  rt_.printAt(11, 23, "      3.  RETURN TO MAIN MENU");
+  rt_.printAt(13, 23, std::string(33, '-'));
+  rt_.printAt(14, 23, "     CHOICE ?  (1, 2 or 3)");
+  for (;;) {
+    const rt::Key k = rt_.waitKey();
+    if (k.is('1')) return {&AdminProgram::EditTraineeRecord};
+    if (k.is('2')) return {&AdminProgram::DeleteTraineeRecord};
+    if (k.is('3')) return {&AdminProgram::RunAdminMenu};
+    showNotice(rt_, {20, 20, kIncorrectEntry, 1550, 26});
+  }
+}
+
+void AdminProgram::ExitAdmin() {
+  trainee_.close();
+  rt_.cls();
+  rt_.startProgram("VLD");
+}
+
+}  // namespace valdor

@@ -1,0 +1,95 @@
+// ADMIN, the supervisor's program over the trainee records: one object per
+// run, its screens as member functions. A screen draws, waits and returns
+// the screen to run next; the loop in Run() runs them until the program
+// leaves for the menu program or ends.
+#pragma once
+#include <string>
+
+#include "runtime.h"
+
+namespace valdor {
+
+class AdminProgram;
+struct AdminStep;
+using AdminStepFn = AdminStep (AdminProgram::*)();
+struct AdminStep {
+  AdminStepFn fn = nullptr;
+};
+
+class AdminProgram {
+ public:
+  explicit AdminProgram(rt::Runtime& rt);
+  // Start-up, then the screens until the program leaves.
+  void Run();
+
+  // ---- the menus (admin_menu.cpp)
+  AdminStep RunAdminMenu();
+  void DrawMenuFrame();
+  void CheckSetupFlag();  // does not return when the set-up was not done
+  AdminStep EditDeleteMenu();
+  void DrawMenuBox();
+  [[noreturn]] void ExitAdmin();
+
+  // ---- progress list and one trainee's record (progress_list.cpp, view_record.cpp)
+  AdminStep ShowTraineeProgress();
+  AdminStep ViewTraineeRecord();
+
+  // ---- edit and delete (edit_record.cpp, delete_record.cpp)
+  AdminStep EditTraineeRecord();
+  AdminStep EditNameQuestion();  // the restart point of a failed edit search
+  // The class menu: "1" to "3" a new classification, "4" back unchanged.
+  char ChangeJobClass();
+  AdminStep DeleteTraineeRecord();
+  AdminStep DeleteNameQuestion();  // the restart point of a failed delete search
+
+  // ---- printouts (printout_menu.cpp, report_on_all.cpp, certificate.cpp)
+  AdminStep PrintoutMenu();
+  AdminStep PrintIndividualReport();
+  AdminStep PrintReportOnAll();
+  AdminStep PrintCertificate();
+  AdminStep ShowCertificateRefused();
+  void SendPrinterStart();
+  void PrintReportHeading();
+
+  // ---- name search (name_search.cpp)
+  enum class Search { Found, GiveUp, Restart };
+  // Clears the screen and asks the name question of the caller code ("1"
+  // view, "2" edit, "3" delete, "4" individual report, "5" certificate).
+  void AskTraineeName(char callerCode);
+  // Scans the open trainee file for the typed name. Not found: the notice
+  // and the not-found prompt; GiveUp and Restart leave the file closed.
+  Search FindTrainee(char callerCode);
+  // true: the name was typed wrongly, ask again (the file is closed).
+  bool NameNotFoundPrompt(char callerCode);
+
+ private:
+  AdminStep afterFailedSearch(Search result, AdminStep restart);
+  // The found screen's first lines under the name question (edit, delete).
+  void ShowFoundHeading();
+  // Re-reads the trainee's slot under the record lock, lets `change` alter
+  // the fields it changes and writes the slot back: a grade written
+  // meanwhile by a trainee's session stays.
+  template <class Change>
+  void RewriteSlot(Change change) {
+    rt_.lockRecords(trainee_);
+    rt_.readRecord(trainee_, recordNumber_);
+    change(trainee_);
+    rt_.writeRecord(trainee_, recordNumber_);
+    trainee_.unlock();
+  }
+  void ReadIdNumberFlag();
+  void FinishPrintout();
+
+  rt::Runtime& rt_;
+  rt::RecordFile trainee_;
+  std::string typedName_;
+  long recordNumber_ = 0;
+  std::string idNumbersInUse_;
+  // Read by the printout menu, in force for the printout chosen.
+  std::string printerType_, startCodes_, emphasisOnCodes_, emphasisOffCodes_, yearText_;
+};
+
+// The program's entry: ADMIN.
+void RunAdmin(rt::Runtime& rt);
+
+}  // namespace valdor

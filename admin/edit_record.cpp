@@ -1,0 +1,165 @@
+// Editing one trainee's name, identification number or job classification.
+#include <initializer_list>
+#include <string>
+
+#include "admin_program.h"
+#include "conventions.h"
+#include "job_class_change.h"
+#include "records.h"
+#include "text.h"
+#include "yes_no.h"
+
+namespace valdor {
+
+void ApplyJobClass(rt::RecordFile& trainee, char choice) {
+  auto lesson = [](int n) { return TraineeRecord::lessonGrades(n); };
+  auto marked = [&](int n) { return trainee.get(lesson(n)) == NotRequiredMark; };
+  auto setAll = [&](std::initializer_list<int> lessons, std::string_view value) {
+    for (int n : lessons) trainee.set(lesson(n), value);
+  };
+  const bool priorClerical = marked(2);
+  const bool lesson4Marked = marked(4);
+  switch (choice) {
+    case '1':
+      if (priorClerical)
+        setAll({2, 5}, "");
+      else
+        setAll({4, 6, 9}, NotRequiredMark);
+      break;
+    case '2':
+      if (priorClerical) {
+        setAll({2, 4, 5, 6, 9}, "");
+      } else {
+        for (int n : {4, 6, 9})
+          if (marked(n)) trainee.set(lesson(n), "");
+      }
+      break;
+    case '3':
+      if (lesson4Marked)
+        setAll({2, 5}, NotRequiredMark);
+      else
+        setAll({2, 4, 5, 6, 9}, NotRequiredMark);
+      break;
+    default:
+      return;
+  }
+  trainee.set(TraineeRecord::finalGrade, "");
+}
+
+void AdminProgram::ReadIdNumberFlag() {
+  rt::RecordFile setup = OpenSetupFile(rt_);
+  rt_.readRecord(setup, 1);
+  idNumbersInUse_ = setup.get(SetupRecord::idNumbersInUse);
+  setup.close();
+}
+
+void AdminProgram::ShowFoundHeading() {
+  rt_.printAt(3, 1, rt::spaces(60));
+  rt_.printAt(2, 1, " ");
+  rt_.print(std::string(11, '-') + "INDIVIDUAL WAS FOUND" + std::string(47, '-'));
+  if (idNumbersInUse_ == "Y") {
+    rt_.print("");
+    rt_.print("Identification number:  " + trainee_.get(TraineeRecord::idNumber));
+  }
+}
+
+AdminStep AdminProgram::EditTraineeRecord() {
+  ReadIdNumberFlag();
+  return EditNameQuestion();
+}
+
+namespace {
+std::string classTextOf(const std::string& letter) {
+  if (letter == "M") return "Management";
+  if (letter == "C") return "Clerical";
+  return "Chemical Worker";
+}
+}  // namespace
+
+AdminStep AdminProgram::EditNameQuestion() {
+  trainee_ = OpenTraineeFile(rt_);
+  AskTraineeName('2');
+  const Search found = FindTrainee('2');
+  if (found != Search::Found) return afterFailedSearch(found, {&AdminProgram::EditNameQuestion});
+
+  ShowFoundHeading();
+  rt_.print("");
+  rt_.print("Setup for the following job classification:  " + classTextOf(DeriveJobClass(trainee_)));
+  rt_.print("");
+  rt_.print(std::string(78, '-'));
+  rt_.print("");
+  rt_.print("                      PRESS THE SPACE BAR TO CONTINUE");
+  rt_.waitKey();
+
+  const Notice wrongKey{20, 20, kIncorrectEntry, 1450, 27};
+  bool drawMenu = true;
+  for (;;) {
+    if (drawMenu) {
+      rt_.cls();
+      rt_.print("        ENTER REVISED INFORMATION FOR " + typedName_);
+      rt_.print("        " + std::string(65, '-'));
+      rt_.print("                    Do not exceed the length of the field.");
+      rt_.print(std::string(78, '-'));
+      rt_.print("                What do you want to edit?");
+      rt_.print("");
+      rt_.print("                 1.  Name");
+      rt_.print("                 2.  Identification number");
+      rt_.print("                 3.  Job classification");
+      rt_.print("                 4.  Return To Main Menu");
+      rt_.print("                 " + std::string(25, '-'));
+      rt_.print("                       CHOICE ?");
+    }
+    rt::Key k = rt_.waitKey();
+    while (!(k.isChar() && k.ch >= '1' && k.ch <= '4')) {
+      showNotice(rt_, wrongKey);
+      k = rt_.waitKey();
+    }
+    if (k.is('4')) break;
+    bool menuAfter = false;  // where "Y" at the follow-up question goes
+    if (k.is('1')) {
+      rt_.locate(16, 10);
+      typedName_ = rt_.lineInput("INDIVIDUALS' NAME:  ", false);
+      RewriteSlot([&](rt::RecordFile& f) { f.set(TraineeRecord::traineeName, typedName_); });
+    } else if (k.is('2')) {
+      rt_.locate(16, 10);
+      const std::string id = rt_.lineInput("INDIVIDUALS' ID #:  ", false);
+      RewriteSlot([&](rt::RecordFile& f) { f.set(TraineeRecord::idNumber, id); });
+    } else {
+      const char choice = ChangeJobClass();
+      drawMenu = true;
+      if (choice == '4') continue;
+      RewriteSlot([&](rt::RecordFile& f) { ApplyJobClass(f, choice); });
+      menuAfter = true;
+    }
+    rt_.printAt(16, 10, "ANY OTHER CHANGES FOR THIS INDIVIDUAL?  (Y = Yes  N = No)");
+    if (!askYesNo(rt_, wrongKey)) break;
+    rt_.printAt(16, 10, rt::spaces(59));
+    drawMenu = menuAfter;
+  }
+
+  rt_.print("");
+  rt_.print(std::string(78, '-'));
+  rt_.print("                     PRESS THE SPACE BAR TO CONTINUE");
+  rt_.waitKey();
+  trainee_.close();
+  return {&AdminProgram::RunAdminMenu};
+}
+
+char AdminProgram::ChangeJobClass() {
+  rt_.cls();
+  rt_.printAt(4, 22, "SELECT PROPER JOB CLASSIFICATION");
+  rt_.printAt(5, 22, std::string(32, '-'));
+  rt_.printAt(7, 27, "1.  Management");
+  rt_.printAt(9, 27, "2.  Chemical Worker");
+  rt_.printAt(11, 27, "3.  Clerical");
+  rt_.printAt(13, 27, "4.  Return to Edit Menu");
+  rt_.printAt(15, 22, std::string(32, '-'));
+  rt_.printAt(16, 22, "  NEW CHOICE?  (1, 2, 3, or 4)");
+  for (;;) {
+    const rt::Key k = rt_.waitKey();
+    if (k.isChar() && k.ch >= '1' && k.ch <= '4') return static_cast<char>(k.ch);
+    showNotice(rt_, {20, 20, kIncorrectEntry, 1342, 27});
+  }
+}
+
+}  // namespace valdor

@@ -1,0 +1,64 @@
+#include "grade_lines.h"
+
+#include <string_view>
+
+#include "records.h"
+
+namespace valdor {
+
+namespace {
+constexpr std::string_view kLessonLiterals[10] = {
+    "   LESSON 1.  Historical Perspectives/Basic Requirements  GRADE: ",
+    "   LESSON 2.  An Overview Of Basic Chemistry              GRADE: ",
+    "   LESSON 3.  Chemical Types, Hazards, And Precautions    GRADE: ",
+    "   LESSON 4.  Incompatible Chemicals                      GRADE: ",
+    "   LESSON 5.  Moving And Storage                          GRADE: ",
+    "   LESSON 6.  Mixing And Handling                         GRADE: ",
+    "   LESSON 7.  Labeling And Hazard Classifications         GRADE: ",
+    "   LESSON 8.  Material Safety Data Sheets                 GRADE: ",
+    "   LESSON 9.  Safety Clothing And Equipment               GRADE: ",
+    "   LESSON 10. Emergency Procedures                        GRADE: ",
+};
+constexpr bool allOfLength(std::size_t n) {
+  for (auto s : kLessonLiterals)
+    if (s.size() != n) return false;
+  return true;
+}
+static_assert(allOfLength(65), "every lesson literal puts the grade in columns 66 to 68");
+
+bool markedNotRequired(const rt::RecordFile& trainee, int lesson) {
+  return LessonMayBeMarked(lesson) && trainee.get(TraineeRecord::lessonGrades(lesson)) == NotRequiredMark;
+}
+}  // namespace
+
+bool LessonMayBeMarked(int lesson) {
+  return lesson == 2 || lesson == 4 || lesson == 5 || lesson == 6 || lesson == 9;
+}
+
+std::string LessonGradeLine(const rt::RecordFile& trainee, int lesson) {
+  std::string line(kLessonLiterals[lesson - 1]);
+  if (markedNotRequired(trainee, lesson)) return line + " Not Required";
+  return line + trainee.get(TraineeRecord::lessonGrades(lesson)) + " %";
+}
+
+std::string GradeColumn(const rt::RecordFile& trainee, int lesson) {
+  if (markedNotRequired(trainee, lesson)) return "N/A";
+  return trainee.get(TraineeRecord::lessonGrades(lesson));
+}
+
+std::array<std::string, 7> GradeBlockLines(const rt::RecordFile& trainee) {
+  auto col = [&](int n) { return GradeColumn(trainee, n); };
+  return {
+      "EMPLOYEE NAME:  " + trainee.get(TraineeRecord::traineeName),
+      "",
+      "LESSON GRADES:   1) " + col(1) + "    2) " + col(2) + "    3) " + col(3) + "    4) " + col(4) +
+          "    5) " + col(5),
+      "",
+      "                 6) " + col(6) + "    7) " + col(7) + "    8) " + col(8) + "    9) " + col(9) +
+          "   10) " + col(10),
+      "",
+      "FINAL EXAM GRADE:   " + trainee.get(TraineeRecord::finalGrade) + " %",
+  };
+}
+
+}  // namespace valdor

@@ -1,0 +1,25 @@
+// The texts that show a trainee's grades: the lesson lines of the grade
+// screen and the individual report, and the grade block of the progress
+// list and the report on all trainees.
+#pragma once
+#include <array>
+#include <string>
+
+#include "runtime.h"
+
+namespace valdor {
+
+// Lessons 2, 4, 5, 6 and 9 may be marked not required; the others never.
+bool LessonMayBeMarked(int lesson);
+
+// Lesson n's line for the record in the buffer: its literal, the grade
+// field as stored and " %", or its "Not Required" line.
+std::string LessonGradeLine(const rt::RecordFile& trainee, int lesson);
+
+// Lesson n's column of a grade block: the field as stored, or "N/A".
+std::string GradeColumn(const rt::RecordFile& trainee, int lesson);
+
+// The first seven lines of a grade block: name, grades, final grade.
+std::array<std::string, 7> GradeBlockLines(const rt::RecordFile& trainee);
+
+}  // namespace valdor

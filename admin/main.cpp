@@ -1,0 +1,4 @@
+#include "admin_program.h"
+#include "program.h"
+
+int main() { return rt::runProgram(rt::Block{}, valdor::RunAdmin); }
