@@ -97,6 +97,7 @@ class MainProgram {
   rt::RecordFile traineeFile_;
   std::string notFoundFlag_;  // "Y": not on file and confirmed as typed
   std::string idEntry_;       // the identification number as entered
+  long record_ = 0;           // the trainee record number, as a record number
   // PART-TWO-STATE
 };
 

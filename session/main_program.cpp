@@ -1,0 +1,58 @@
+#include "main_program.h"
+
+#include "conventions.h"
+#include "error_screen.h"
+#include "records.h"
+
+namespace valdor {
+
+MainProgram::MainProgram(rt::Runtime& rt, CommonBlock block) : rt_(rt), cb_(std::move(block)) {}
+
+void MainProgram::Run() { RunFrom(Step{&MainProgram::Start}); }
+
+void MainProgram::RunFrom(Step step) {
+  while (step.fn) {
+    try {
+      step = (this->*step.fn)();
+    } catch (const rt::KeyTrap& trap) {
+      // F1 and F2 abandon whatever screen was running; nothing of it
+      // resumes, and the trainee file it may have had open is closed.
+      traineeFile_.close();
+      step = trap.key == rt::Key::function(1) ? Step{&MainProgram::DisplayCourseOutline}
+                                              : Step{&MainProgram::PrintCourseOutline};
+    }
+  }
+}
+
+Step MainProgram::Start() {
+  rt_.softKeysOff();
+  rt_.cls();
+  rt_.color(3, 0);
+  setSoftKeys(rt_);
+  rt_.trap(rt::Key::function(1), true);
+  rt_.trap(rt::Key::function(2), true);
+  installErrorScreen(rt_, kMainErrorScreen);
+  if (cb_.gradedMode == kGraded) {
+    ReadSetupWorkValues();
+    return {&MainProgram::StoreResult};
+  }
+  if (cb_.gradedMode == kPractice) {
+    ReadSetupWorkValues();
+    return {&MainProgram::CourseOptions};
+  }
+  return {&MainProgram::FreshStart};
+}
+
+Step MainProgram::FreshStart() {
+  CheckSetupFlag();
+  LoadSetup();
+  if (cb_.displayFlag == "GOOD") showStartPicture(rt_, "INTRO.GRF", kMainPicture);
+  return {&MainProgram::ShowPromptsBox};
+}
+
+void RunMain(rt::Runtime& rt) {
+  MainProgram program(rt, CommonBlock::fromBlock(rt.incomingBlock()));
+  program.Run();
+}
+
+}  // namespace valdor

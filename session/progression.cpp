@@ -1,0 +1,97 @@
+// Option 1 (the course for certification) and the final test: the check of
+// the trainee's record, the first lesson not passed, the already-certified
+// screen and the hand-over of the final test to SCORE.
+#include "conventions.h"
+#include "main_program.h"
+#include "records.h"
+#include "text.h"
+#include "trainee_scan.h"
+#include "yes_no.h"
+
+namespace valdor {
+
+// Finds the trainee's record again. True with the file open and the record
+// in the buffer; false after the not-found message, with the file closed.
+// The check form sets the job class letter from the record; the update form
+// holds the file's lock until the grade is written.
+bool MainProgram::RefindTrainee(bool updateForm) {
+  rt_.cls();
+  rt_.printAt(13, 14, updateForm ? "PLEASE WAIT WHILE UPDATING THE TRAINING RECORDS."
+                                 : "PLEASE WAIT WHILE CHECKING YOUR TRAINING RECORDS.");
+  rt_.pause(1232);
+  traineeFile_ = OpenTraineeFile(rt_);
+  if (updateForm) rt_.lockRecords(traineeFile_);
+  long record = 1;
+  const bool found = ScanTraineeFile(rt_, traineeFile_, cb_.traineeName, record);
+  record_ = record;
+  cb_.recordNumber = static_cast<float>(record);
+  cb_.traineeId = traineeFile_.get(TraineeRecord::idNumber);
+  if (!found) {
+    if (updateForm) {
+      rt_.beep();
+      rt_.printAt(13, 5, "THIS SESSION HAS `NOT' BEEN RECORDED.  PLEASE NOTIFY YOUR SUPERVISOR.");
+    } else {
+      rt_.printAt(13, 10, "YOUR WEREN'T FOUND IN THE DATABASE.  PLEASE NOTIFY YOUR SUPERVISOR.");
+    }
+    rt_.pause(6242);
+    traineeFile_.close();
+    return false;
+  }
+  if (!updateForm) cb_.jobClass = DeriveJobClass(traineeFile_);
+  return true;
+}
+
+Step MainProgram::ContinueCourse() {
+  rt_.pause(850);  // the course options stay on the screen
+  if (!RefindTrainee(false)) return {&MainProgram::CourseOptions};
+  rt_.cls();
+  rt_.printAt(5, 5, "THIS SESSION WILL BE RECORDED FOR:  " + cb_.traineeName);
+  rt_.printAt(8, 15, "IS THIS CORRECT?  Y = Yes  N = No");
+  rt_.flushKeyboard();
+  if (!askYesNo(rt_, {16, 20, kIncorrectEntry, 3300, 27})) {
+    traineeFile_.close();
+    return {&MainProgram::EnterTraineeName};
+  }
+  if (GradePasses(traineeFile_.get(TraineeRecord::finalGrade))) return {&MainProgram::ShowAlreadyCertified};
+  for (int lesson = 1; lesson <= 10; ++lesson) {
+    if (!GradePasses(traineeFile_.get(TraineeRecord::lessonGrades(lesson)))) {
+      traineeFile_.close();
+      return StartLesson(lesson);
+    }
+  }
+  return {&MainProgram::StartFinalTest};
+}
+
+Step MainProgram::ShowAlreadyCertified() {
+  rt_.cls();
+  rt_.beep();
+  rt_.printAt(4, 9, "***   YOU HAVE ALREADY BEEN CERTIFIED FOR THIS COURSE.   ***");
+  rt_.printAt(7, 15, "YOUR FINAL GRADE WAS " + traineeFile_.get(TraineeRecord::finalGrade) + "%.");
+  rt_.beep();
+  rt_.printAt(9, 5, "YOU MAY CHOOSE OPTION `3' FROM THE MAIN MENU TO REVIEW LESSON MATERIAL.");
+  rt_.printAt(11, 3, "HOWEVER, YOU CANNOT RE-TAKE ANY SESSIONS FOR INCLUSION INTO YOUR DATA FILE.");
+  rt_.printAt(17, 22, "PRESS THE SPACE BAR TO CONTINUE");
+  rt_.flushKeyboard();
+  rt_.waitSpace();
+  traineeFile_.close();
+  return {&MainProgram::CourseOptions};
+}
+
+Step MainProgram::StartFinalTest() {
+  rt_.cls();
+  rt_.printAt(4, 15, "***   FINAL TEST FOR CERTIFICATION   ***");
+  rt_.printAt(5, 15, "      " + std::string(28, '-'));
+  rt_.printAt(8, 7, "THIS TEST WILL BE RECORDED FOR:  " + cb_.traineeName);
+  rt_.printAt(11, 17, "IS THIS CORRECT?  Y = Yes  N = No");
+  rt_.flushKeyboard();
+  const bool yes = askYesNo(rt_, {16, 20, kIncorrectEntry, 3300, 27});
+  traineeFile_.close();
+  if (!yes) return {&MainProgram::EnterTraineeName};
+  cb_.lessonNumber = kFinalTest;
+  rt_.cls();
+  drawScreenFrame(rt_);
+  PromptDiskSwap();
+  rt_.chain(chainName("SCORE.COM", "B:", cb_.driveSetupCode), cb_.toBlock());
+}
+
+}  // namespace valdor

@@ -1,0 +1,97 @@
+// The three data files of the suite: CONFIG1.DAT (the company record),
+// CONFIG2.DAT (the set-up record and the printer codes, two layouts over one
+// buffer) and CONFIG3.DAT (one trainee record per slot). All fields are
+// text; numbers are decimal text read back with the text-to-number rule.
+// MAIN and ADMIN share these layouts and open routines.
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "runtime.h"
+
+namespace valdor {
+
+// CONFIG1.DAT, record 1.
+struct CompanyRecord {
+  static constexpr int kLength = 145;
+  static constexpr rt::Field setupFlag{0, 1};  // "Y" when configured
+  static constexpr rt::Field companyName{1, 35};
+  static constexpr rt::Field companyLine2{36, 35};
+  static constexpr rt::Field streetAddress{71, 35};
+  static constexpr rt::Field city{106, 20};
+  static constexpr rt::Field state{126, 2};
+  static constexpr rt::Field postalCode{128, 15};
+  static constexpr rt::Field filler{143, 2};
+};
+
+// CONFIG2.DAT, record 1.
+struct SetupRecord {
+  static constexpr int kLength = 620;
+  static constexpr rt::Field traineeSlotCount{0, 6};
+  static constexpr rt::Field idNumbersInUse{6, 1};  // "N": no identification numbers
+  // The five most hazardous chemicals, k = 1 to 5.
+  static constexpr rt::Field hazardousChemicals(int k) { return {7 + 30 * (k - 1), 30}; }
+  static constexpr rt::Field displayFlag{157, 4};
+  static constexpr rt::Field driveSetupCode{161, 1};
+  static constexpr rt::Field printerType{162, 6};
+  static constexpr rt::Field filler{168, 2};
+};
+
+// CONFIG2.DAT, record 2: fourteen code fields of 32 characters, field k at
+// offset 32 * (k - 1).
+struct PrinterCodesRecord {
+  static constexpr rt::Field codeField(int k) { return {32 * (k - 1), 32}; }
+  static constexpr rt::Field printerStartCodes{0, 32};   // field 1
+  static constexpr rt::Field codeField3{64, 32};         // field 3
+  static constexpr rt::Field codeField4{96, 32};         // field 4
+  static constexpr rt::Field emphasisOnCodes{192, 32};   // field 7
+  static constexpr rt::Field emphasisOffCodes{224, 32};  // field 8
+  static constexpr rt::Field filler{448, 2};
+};
+
+// CONFIG3.DAT: one record per trainee slot.
+struct TraineeRecord {
+  static constexpr int kLength = 79;
+  static constexpr rt::Field slotStatus{0, 1};
+  static constexpr rt::Field traineeName{1, 35};
+  static constexpr rt::Field idNumber{36, 9};
+  static constexpr rt::Field finalGrade{45, 3};
+  // The quiz grade of lesson n, n = 1 to 10.
+  static constexpr rt::Field lessonGrades(int n) { return {48 + 3 * (n - 1), 3}; }
+  static constexpr rt::Field filler{78, 1};
+};
+
+inline constexpr std::string_view EmptySlotMark = "&";
+inline constexpr std::string_view UsedSlotMark = "!";
+inline constexpr std::string_view NotRequiredMark = "999";
+// A grade whose number is at least this passes.
+inline constexpr double kPassMark = 80;
+
+// Open routines: plain names in the current directory, the layout's record
+// length, the filler blanked in the buffer. The caller reads and closes.
+rt::RecordFile OpenCompanyFile(rt::Runtime& rt);
+rt::RecordFile OpenSetupFile(rt::Runtime& rt);
+rt::RecordFile OpenTraineeFile(rt::Runtime& rt);
+
+// Slots of an open trainee file: its length / 79, fractional when a partial
+// record ends the file (that record is never read).
+double SlotCount(const rt::RecordFile& traineeFile);
+// Whole records of the file: the last record number a search reads.
+long WholeSlots(const rt::RecordFile& traineeFile);
+
+// The stored form of a score percent: the last three characters of the
+// number as text (with its leading blank), left-justified in three: 100 ->
+// "100", 80 -> " 80", 6 -> " 6 ", 0 -> " 0 ".
+std::string GradeText(double scorePercent);
+// A stored grade read back as a number (blanks give 0, "999" gives 999).
+double GradeValue(std::string_view field);
+bool GradePasses(std::string_view field);
+
+// The job class letter of the record in the buffer, from its not-required
+// marks: lesson 2 marked "C", else lesson 4 marked "M", else "W".
+std::string DeriveJobClass(const rt::RecordFile& traineeFile);
+// Whether the job class ("M", "W" or "C") marks lesson n "999": 4, 6 and 9
+// for Management, 2, 4, 5, 6 and 9 for Clerical, none for Chemical Worker.
+bool LessonNotRequired(char jobClass, int lesson);
+
+}  // namespace valdor

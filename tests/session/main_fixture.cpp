@@ -1,0 +1,148 @@
+#include "main_fixture.h"
+
+#include "error_screen.h"
+#include "records.h"
+#include "text.h"
+
+namespace fixture {
+
+using valdor::TraineeRecord;
+
+std::string traineeRecord(const Trainee& t) {
+  std::string r = rt::fit(t.status, 1) + rt::fit(t.name, 35) + rt::fit(t.id, 9) + rt::fit(t.finalGrade, 3);
+  for (const auto& g : t.grades) r += rt::fit(g, 3);
+  return r + t.filler;
+}
+
+Trainee trainee(const std::string& name, char jobClass, std::vector<std::string> grades,
+                const std::string& finalGrade) {
+  Trainee t;
+  t.status = "!";
+  t.name = name;
+  t.id = "12345";
+  t.finalGrade = finalGrade;
+  for (int n = 1; n <= 10; ++n) {
+    if (valdor::LessonNotRequired(jobClass, n))
+      t.grades[n - 1] = "999";
+    else if (n <= static_cast<int>(grades.size()))
+      t.grades[n - 1] = grades[n - 1];
+  }
+  return t;
+}
+
+std::string emptySlots(int n) {
+  std::string s;
+  for (int i = 0; i < n; ++i) s += traineeRecord(Trainee{});
+  return s;
+}
+
+std::string companyFile(const Setup& s) {
+  return rt::fit(s.setupFlag, 1) + rt::fit("ACME CHEMICAL CO.", 35) + rt::fit("PLANT 2", 35) +
+         rt::fit("1 MAIN STREET", 35) + rt::fit("SPRINGFIELD", 20) + "IL" + rt::fit("62701", 15) + "  ";
+}
+
+std::string setupFile(const Setup& s) {
+  std::string r1 = rt::fit("   100", 6) + rt::fit(s.idNumbersInUse, 1);
+  for (const char* c : {"CHLORINE", "AMMONIA", "SULFURIC ACID", "TOLUENE", "ACETONE"}) r1 += rt::fit(c, 30);
+  r1 += rt::fit(s.displayFlag, 4) + rt::fit(s.driveSetupCode, 1) + rt::fit(s.printerType, 6) + "  ";
+  r1 = rt::fit(r1, 620);
+  std::string r2;
+  for (int k = 1; k <= 14; ++k) r2 += rt::fit("0" + std::to_string(10 + k) + "027", 32);
+  return r1 + rt::fit(r2, 620);
+}
+
+std::string field(const std::string& bytes, int recordLength, long n, int offset, int width) {
+  return bytes.substr(static_cast<std::size_t>((n - 1) * recordLength + offset), static_cast<std::size_t>(width));
+}
+
+}  // namespace fixture
+
+void MainTest::SetUp() {
+  dir.program("VLD");
+  dir.program("SCORE");
+  for (int n = 1; n <= 10; ++n) dir.program("LESSON" + std::to_string(n));
+}
+
+void MainTest::writeTrainees(const std::vector<fixture::Trainee>& slots) {
+  std::string bytes;
+  for (const auto& t : slots) bytes += fixture::traineeRecord(t);
+  dir.write("CONFIG3.DAT", bytes);
+}
+
+std::string MainTest::traineeField(long n, rt::Field f) const {
+  return fixture::field(trainees(), valdor::TraineeRecord::kLength, n, f.offset, f.width);
+}
+
+test::Session::Outcome MainTest::start(rt::KeyScript keys, const valdor::CommonBlock& block) {
+  return run(&valdor::MainProgram::Start, true, std::move(keys), block);
+}
+
+test::Session::Outcome MainTest::from(valdor::StepFn first, rt::KeyScript keys, const valdor::CommonBlock& block) {
+  return run(first, false, std::move(keys), block);
+}
+
+test::Session::Outcome MainTest::run(valdor::StepFn first, bool fromStart, rt::KeyScript keys,
+                                     const valdor::CommonBlock& block) {
+  if (writeSetupFiles && !dir.exists("CONFIG1.DAT")) dir.write("CONFIG1.DAT", fixture::companyFile(setup));
+  if (writeSetupFiles && !dir.exists("CONFIG2.DAT")) dir.write("CONFIG2.DAT", fixture::setupFile(setup));
+  session.emplace(std::move(keys));
+  session->display().record(true);
+  endBlock = block;
+  return session->run(
+      [&](rt::Runtime& rt) {
+        valdor::MainProgram program(rt, block);
+        struct Keep {
+          valdor::MainProgram& p;
+          valdor::CommonBlock& out;
+          ~Keep() { out = p.block(); }
+        } keep{program, endBlock};
+        if (!fromStart) {
+          valdor::installErrorScreen(rt, valdor::kMainErrorScreen);
+          rt.trap(rt::Key::function(1), true);
+          rt.trap(rt::Key::function(2), true);
+          program.ReadSetupWorkValues();
+        }
+        program.RunFrom({first});
+      },
+      block.toBlock());
+}
+
+void MainTest::expectAt(int row, int col, const std::string& text) const {
+  EXPECT_EQ(at(row, col, text.size()), text) << "at row " << row << ", column " << col << "\n" << screen();
+}
+
+void MainTest::expectRowBlank(int row, int col, int len) const {
+  EXPECT_EQ(at(row, col, static_cast<std::size_t>(len)), std::string(static_cast<std::size_t>(len), ' '))
+      << "at row " << row << ", column " << col << "\n" << screen();
+}
+
+bool MainTest::wasShownAt(int row, int col, const std::string& text) const {
+  // A dump holds 25 lines "NN|text", without trailing blanks.
+  for (const std::string& dump : session->display().shown()) {
+    std::size_t start = 0;
+    for (int r = 1; r < row && start != std::string::npos; ++r) {
+      start = dump.find('\n', start);
+      if (start != std::string::npos) ++start;
+    }
+    if (start == std::string::npos) continue;
+    const std::size_t end = dump.find('\n', start);
+    std::string line = dump.substr(start + 3, end - start - 3);
+    line.resize(80, ' ');
+    if (line.compare(static_cast<std::size_t>(col - 1), text.size(), text) == 0) return true;
+  }
+  return false;
+}
+
+valdor::CommonBlock returnBlock(float gradedMode, float lesson, float score, const std::string& name) {
+  valdor::CommonBlock b;
+  b.displayFlag = "MONO";
+  b.driveSetupCode = "3";
+  b.printerType = "MATRIX";
+  b.traineeName = name;
+  b.gradedMode = gradedMode;
+  b.lessonNumber = lesson;
+  b.scorePercent = score;
+  b.jobClass = "W";
+  b.sessionDate = "04-25-1994";
+  return b;
+}

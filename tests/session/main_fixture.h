@@ -1,0 +1,84 @@
+// An installation in a scratch directory for runs of MAIN's screens: the
+// three data files built from readable values, and runs of the program from
+// its start or from one of its screens, with the block it ended with.
+#pragma once
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "common_block.h"
+#include "harness.h"
+#include "main_program.h"
+
+namespace fixture {
+
+struct Trainee {
+  std::string status = "&";
+  std::string name;
+  std::string id;
+  std::string finalGrade;
+  std::array<std::string, 10> grades{};
+  char filler = ' ';
+};
+// A trainee slot of 79 bytes.
+std::string traineeRecord(const Trainee& t);
+// A used slot of the given job class ("M", "W", "C") with grades given from
+// lesson 1; lessons not required keep "999".
+Trainee trainee(const std::string& name, char jobClass = 'W', std::vector<std::string> grades = {},
+                const std::string& finalGrade = "");
+std::string emptySlots(int n);
+
+struct Setup {
+  std::string setupFlag = "Y";
+  std::string idNumbersInUse = "Y";
+  std::string displayFlag = "MONO";
+  std::string driveSetupCode = "3";
+  std::string printerType = "MATRIX";
+};
+std::string companyFile(const Setup& s);
+std::string setupFile(const Setup& s);
+
+// Field of record n (from 1) of a file's bytes.
+std::string field(const std::string& bytes, int recordLength, long n, int offset, int width);
+
+}  // namespace fixture
+
+// A test of MAIN in its own installation directory.
+class MainTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+
+  void writeTrainees(const std::vector<fixture::Trainee>& slots);
+  std::string trainees() const { return dir.read("CONFIG3.DAT"); }
+  std::string traineeField(long n, rt::Field f) const;
+
+  // Runs MAIN from its start with this block.
+  test::Session::Outcome start(rt::KeyScript keys, const valdor::CommonBlock& block = {});
+  // Runs MAIN from one of its screens, after the start-up's error trap and
+  // the reading of the set-up work values.
+  test::Session::Outcome from(valdor::StepFn first, rt::KeyScript keys, const valdor::CommonBlock& block = {});
+
+  // Text at a place of the last screen.
+  std::string at(int row, int col, std::size_t len) const { return session->text(row, col, static_cast<int>(len)); }
+  void expectAt(int row, int col, const std::string& text) const;
+  void expectRowBlank(int row, int col, int len) const;
+  // Whether any screen shown during the run had the text at the place.
+  bool wasShownAt(int row, int col, const std::string& text) const;
+  std::string screen() const { return session->dump(); }
+
+  test::ScratchDir dir;
+  fixture::Setup setup;
+  bool writeSetupFiles = true;  // CONFIG1.DAT and CONFIG2.DAT from `setup` when absent
+  mutable std::optional<test::Session> session;
+  valdor::CommonBlock endBlock;  // the block when the run ended
+
+ private:
+  test::Session::Outcome run(valdor::StepFn first, bool fromStart, rt::KeyScript keys,
+                             const valdor::CommonBlock& block);
+};
+
+// A block as SCORE or a lesson hands it back.
+valdor::CommonBlock returnBlock(float gradedMode, float lesson, float score, const std::string& name);

@@ -1,0 +1,97 @@
+// Recording of the scores that SCORE hands back.
+#include <gtest/gtest.h>
+
+#include "main_fixture.h"
+#include "records.h"
+
+namespace {
+
+using fixture::trainee;
+using valdor::TraineeRecord;
+
+class RecordingTest : public MainTest {};
+
+TEST_F(RecordingTest, ScoreGoesIntoTheFieldOfItsLesson) {
+  const struct {
+    float lesson;
+    float score;
+    int offset;
+    const char* stored;
+  } cases[] = {
+      {3, 70, 48 + 6, " 70"}, {1, 100, 48, "100"}, {10, 6, 48 + 27, " 6 "}, {11, 100, 45, "100"}, {11, 0, 45, " 0 "},
+  };
+  for (const auto& c : cases) {
+    fixture::Trainee t = trainee("ANN LEE", 'W', {" 90", " 85", " 40"}, " 50");
+    t.filler = 'F';
+    writeTrainees({trainee("BOB"), t, trainee("ann lee")});
+    std::string expected = trainees();
+    expected.replace(79 + c.offset, 3, c.stored);
+    start(rt::KeyScript(), returnBlock(valdor::kGraded, c.lesson, c.score, "ann lee"));
+    EXPECT_TRUE(wasShownAt(13, 14, "PLEASE WAIT WHILE UPDATING THE TRAINING RECORDS."));
+    expectAt(4, 25, "***  COURSE OPTIONS  ***");
+    EXPECT_EQ(trainees(), expected) << c.lesson << " " << c.score;
+    EXPECT_EQ(endBlock.gradedMode, valdor::kNoTest);
+    EXPECT_EQ(endBlock.recordNumber, 2);
+  }
+}
+
+TEST_F(RecordingTest, WaitingLineStaysForTheCountsAfterTheWrite) {
+  writeTrainees({trainee("ANN LEE")});
+  start(rt::KeyScript(), returnBlock(valdor::kGraded, 2, 90, "ANN LEE"));
+  // 1232 counts before the search, 3000 after the write, nothing else.
+  EXPECT_EQ(session->clock().now().count(), (1232LL + 3000) * 250);
+  EXPECT_EQ(session->display().beeps(), 0);
+}
+
+TEST_F(RecordingTest, NothingIsRecordedOutsideTheLessonsAndTheFinalTest) {
+  for (float lesson : {0.0f, 12.0f, 3.5f, -1.0f}) {
+    writeTrainees({trainee("ANN LEE")});
+    const std::string before = trainees();
+    start(rt::KeyScript(), returnBlock(valdor::kGraded, lesson, 90, "ANN LEE"));
+    EXPECT_FALSE(wasShownAt(13, 14, "PLEASE WAIT WHILE UPDATING THE TRAINING RECORDS.")) << lesson;
+    expectAt(4, 25, "***  COURSE OPTIONS  ***");
+    EXPECT_EQ(trainees(), before);
+    EXPECT_EQ(session->clock().now().count(), 0) << lesson;
+  }
+}
+
+TEST_F(RecordingTest, PracticeReturnRecordsNothingAndOpensNoTraineeFile) {
+  // CONFIG3.DAT is absent: opening it would create it.
+  start(rt::KeyScript(), returnBlock(valdor::kPractice, 3, 100, "ANN LEE"));
+  expectAt(4, 25, "***  COURSE OPTIONS  ***");
+  EXPECT_FALSE(dir.exists("CONFIG3.DAT"));
+}
+
+TEST_F(RecordingTest, TraineeNotOnFileLosesTheResult) {
+  writeTrainees({trainee("BOB"), fixture::Trainee{}});
+  const std::string before = trainees();
+  start(rt::KeyScript(), returnBlock(valdor::kGraded, 5, 90, "ANN LEE"));
+  EXPECT_TRUE(wasShownAt(13, 5, "THIS SESSION HAS `NOT' BEEN RECORDED.  PLEASE NOTIFY YOUR SUPERVISOR."));
+  EXPECT_EQ(session->display().beeps(), 1);
+  expectAt(4, 25, "***  COURSE OPTIONS  ***");
+  EXPECT_EQ(trainees(), before);
+}
+
+TEST_F(RecordingTest, UpdateLeavesTheJobClassAsTheBlockHasIt) {
+  writeTrainees({trainee("ANN LEE", 'C')});
+  valdor::CommonBlock b = returnBlock(valdor::kGraded, 1, 90, "ANN LEE");
+  b.jobClass = "W";
+  start(rt::KeyScript(), b);
+  EXPECT_EQ(endBlock.jobClass, "W");
+  EXPECT_EQ(traineeField(1, TraineeRecord::lessonGrades(1)), " 90");
+}
+
+TEST_F(RecordingTest, RecordedGradesDecideTheNextCourseStep) {
+  writeTrainees({trainee("ANN LEE", 'W', {" 90", " 90"})});
+  // A failed lesson 3 is started again.
+  auto out = start(rt::KeyScript().type("1").type("Y").space().space(),
+                   returnBlock(valdor::kGraded, 3, 70, "ANN LEE"));
+  ASSERT_TRUE(out.exit.has_value()) << screen();
+  EXPECT_EQ(out.exit->dosName, "LESSON3.COM");
+  // A final grade of 100 certifies.
+  out = start(rt::KeyScript().type("1").type("Y"), returnBlock(valdor::kGraded, 11, 100, "ANN LEE"));
+  expectAt(4, 9, "***   YOU HAVE ALREADY BEEN CERTIFIED FOR THIS COURSE.   ***");
+  expectAt(7, 15, "YOUR FINAL GRADE WAS 100%.");
+}
+
+}  // namespace
