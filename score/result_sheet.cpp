@@ -63,6 +63,7 @@ void ScoreProgram::OfferResultSheet() {
     showNotice(rt_, {16, 20, kIncorrectEntry, kNoticePause, 26});
   }
   rt_.printAt(5, 5, "***   PLEASE WAIT WHILE PRINTING THE RESULTS FROM THIS SESSION.   ***");
+  rt_.refresh();  // in sight while the printer takes the page
   PrintResultSheet();
 }
 

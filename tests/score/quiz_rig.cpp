@@ -110,8 +110,9 @@ rt::Settings rigSettings(rt::Settings s, const std::string& dir) {
 }
 }  // namespace
 
-QuizRun::QuizRun(rt::KeyScript script, AnswerPlan plan, rt::Settings settings)
-    : display(clock, std::move(script), std::move(plan)), settings_(rigSettings(settings, dir.path())) {
+QuizRun::QuizRun(rt::KeyScript script, AnswerPlan plan, rt::Settings settings, std::time_t wallStart)
+    : clock(wallStart),
+      display(clock, std::move(script), std::move(plan)), settings_(rigSettings(settings, dir.path())) {
   dir.program("MAIN");
 }
 

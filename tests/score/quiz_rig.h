@@ -80,7 +80,8 @@ class AnsweringDisplay final : public rt::Display {
 valdor::CommonBlock quizBlock(float lesson, float graded = valdor::kGraded, std::string jobClass = "W");
 
 struct QuizRun {
-  explicit QuizRun(rt::KeyScript script, AnswerPlan plan = firstRight(0), rt::Settings settings = {});
+  explicit QuizRun(rt::KeyScript script, AnswerPlan plan = firstRight(0), rt::Settings settings = {},
+                   std::time_t wallStart = 0);
   // Runs SCORE with the block until it chains or the script runs out.
   void run(const valdor::CommonBlock& block);
 
