@@ -157,4 +157,10 @@ bool AdminTest::wasShown(int row, int col, std::string_view want) const {
   return false;
 }
 
+bool AdminTest::anyShown(const std::function<bool(const rt::Screen&)>& test) const {
+  for (const rt::Screen& shown : *shown_)
+    if (test(shown)) return true;
+  return false;
+}
+
 }  // namespace admintest

@@ -71,6 +71,7 @@ class AdminTest : public ::testing::Test {
   double counts() const;
   // Whether some screen shown during the run held `text` at row, col.
   bool wasShown(int row, int col, std::string_view text) const;
+  bool anyShown(const std::function<bool(const rt::Screen&)>& test) const;
   std::size_t keysLeft() const { return headless_->stepsLeft(); }
 
   test::ScratchDir dir;
