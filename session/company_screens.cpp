@@ -36,15 +36,24 @@ void MainProgram::ShowCompanyTitle() {
   rt_.printAt(16, 4, city_ + ",  " + state_);
   rt_.printAt(18, 22, postalCode_);
   rt_.printAt(19, 3, std::string(36, '_'));
-  rt_.waitCounts(34579);
-
-  rt_.cls();
-  rt_.screenMode(rt::ScreenMode::Graphics640);
-  rt_.screenMode(rt::ScreenMode::Text80);
-  if (colour)
-    rt_.color(6, 1, 2);
-  else
-    rt_.color(3, 0);
+  // Back to the 80-column text in MAIN's colours, also when F1 or F2 ends
+  // the wait: the outline and the options menu are text screens.
+  auto leaveGraphics = [&] {
+    rt_.cls();
+    rt_.screenMode(rt::ScreenMode::Graphics640);
+    rt_.screenMode(rt::ScreenMode::Text80);
+    if (colour)
+      rt_.color(6, 1, 2);
+    else
+      rt_.color(3, 0);
+  };
+  try {
+    rt_.waitCounts(34579);
+  } catch (const rt::KeyTrap&) {
+    leaveGraphics();
+    throw;
+  }
+  leaveGraphics();
 }
 
 void MainProgram::ShowCompanySpecifications() {

@@ -69,8 +69,8 @@ const LessonObjective& objective(int n) {
         "the right one for the job."}},
       {"LESSON 10:  EMERGENCY PROCEDURES", 25, 18,
        {"You will learn how to report an emergency, give",
-        "first aid for injuries and chemical burns, help in",
-        "an electric shock, and what to do in a fire or",
+        "first aid for injuries, chemical burns, bleeding",
+        "and electric shock, and what to do in a fire or",
         "after a chemical spill."}},
   };
   return kObjectives[n - 1];

@@ -44,7 +44,7 @@ bool trySetDate(rt::Runtime& rt, const std::string& d) {
 constexpr std::string_view kTitlePrompt = "                             PRESS SPACE BAR TO CONTINUE.";
 
 // Two rounds of the prompt at row 23, column 3 and blanks over it.
-void blinkContinuePrompt(rt::Runtime& rt, bool colour, int blanks) {
+void BlinkContinuePrompt(rt::Runtime& rt, bool colour, int blanks) {
   for (int round = 0; round < 2; ++round) {
     if (colour) rt.color(7);
     rt.printAt(23, 3, kTitlePrompt);
@@ -243,7 +243,7 @@ Step MainProgram::ShowTitleScreen() {
   put(19, 24, "Copyright (C) AMBRELO.  All rights reserved.", 0);
   put(20, 25, "Licensed for the training of employees.", 0);
 
-  blinkContinuePrompt(rt_, colour, colour ? 68 : 58);
+  BlinkContinuePrompt(rt_, colour, colour ? 68 : 58);
   put(23, 3, kTitlePrompt, 7);
   waitForSpaceBar(rt_);
   ShowCompanyTitle();

@@ -93,4 +93,19 @@ INSTANTIATE_TEST_SUITE_P(Displays, CompanyTitleColours,
                          ::testing::Values(ColourCase{"GOOD", 6, 1, 2, 9, 0},
                                            ColourCase{"MONO", 3, 0, 0, -1, -1}));
 
+TEST(CompanyTitleKeys, F1DuringTheWaitShowsTheOutlineInTextMode) {
+  test::ScratchDir dir;
+  Installation inst;
+  inst.displayFlag = "GOOD";
+  inst.write(dir);
+  test::Session s(toCompanyTitle(true).fn(1));
+  s.run(valdor::RunMain);
+  const auto& scr = s.screen();
+  ASSERT_EQ(scr.mode(), rt::ScreenMode::Text80);
+  EXPECT_EQ(scr.text(5, 21, 33), "C O U R S E  L E S S O N  P L A N") << s.dump();
+  EXPECT_EQ(scr.text(2, 78, 1), "\xBF") << "the frame fits the 80 columns";
+  EXPECT_EQ(scr.at(5, 21).fg, 6);
+  EXPECT_EQ(scr.at(5, 21).bg, 1);
+}
+
 }  // namespace
