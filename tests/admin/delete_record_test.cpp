@@ -1,0 +1,57 @@
+// Deleting a trainee: the confirmation and the emptied slot.
+#include "admin_fixture.h"
+
+namespace admintest {
+namespace {
+
+using rt::KeyScript;
+
+using DeleteRecordTest = AdminTest;
+
+TEST_F(DeleteRecordTest, ConfirmationScreen) {
+  run(KeyScript{}.type("32").line("John Smith"));
+  EXPECT_EQ(text(1, 1, 44), "  NAME OF INDIVIDUAL TO DELETE ? John Smith ");
+  EXPECT_EQ(rowText(3), std::string(11, '-') + "INDIVIDUAL WAS FOUND" + std::string(47, '-'));
+  EXPECT_EQ(rowText(5), "Identification number:  123456789");
+  EXPECT_EQ(rowText(7), "Individual's name:      JOHN SMITH");
+  EXPECT_EQ(rowText(9), std::string(78, '-'));
+  EXPECT_EQ(rowText(11), "     ARE YOU SURE THIS IS THE RECORD YOU WANT TO DELETE?  Y = Yes  N = No");
+  EXPECT_EQ(beeps(), 1);
+
+  writeSetup(Setup{.idNumbersInUse = " "});
+  run(KeyScript{}.type("32").line("John Smith"));
+  EXPECT_EQ(rowText(5), "Individual's name:      JOHN SMITH");
+  EXPECT_EQ(rowText(9), "     ARE YOU SURE THIS IS THE RECORD YOU WANT TO DELETE?  Y = Yes  N = No");
+}
+
+TEST_F(DeleteRecordTest, NoLeavesTheRecordAndAWrongKeyAsksAgain) {
+  const std::string before = trainees();
+  run(KeyScript{}.type("32").line("JOHN SMITH").type("x"));
+  EXPECT_TRUE(wasShown(20, 20, "INCORRECT ENTRY, TRY AGAIN"));
+  EXPECT_EQ(rowText(20), "");
+  EXPECT_DOUBLE_EQ(counts(), 2580);
+  EXPECT_EQ(beeps(), 2);
+
+  run(KeyScript{}.type("32").line("JOHN SMITH").type("n"));
+  EXPECT_EQ(trainees(), before);
+  EXPECT_EQ(text(9, 25, 25), "1. VIEW INDIVIDUAL RECORD");
+}
+
+TEST_F(DeleteRecordTest, YesEmptiesTheSlotInPlace) {
+  const std::string first = trainee("ANN LEE"), third = trainee("BOB RAY");
+  writeTrainees({first, record("!", "JOHN SMITH", "42", " 95", managementGrades(), 'Q'), third});
+  run(KeyScript{}.type("32").line("JOHN SMITH").type("y"));
+  EXPECT_TRUE(wasShown(8, 10, "***   PLEASE WAIT WHILE DELETING RECORD.   ***"));
+  EXPECT_DOUBLE_EQ(counts(), 3450 + 1455);
+  EXPECT_EQ(slot(2), "&" + std::string(77, ' ') + "Q");
+  EXPECT_EQ(slot(1), first);
+  EXPECT_EQ(slot(3), third);
+  EXPECT_EQ(trainees().size(), 3u * 79);
+  EXPECT_EQ(text(9, 25, 25), "1. VIEW INDIVIDUAL RECORD");
+  // The deleted trainee is no longer found.
+  run(KeyScript{}.type("1").line("JOHN SMITH"));
+  EXPECT_TRUE(wasShown(15, 15, "INDIVIDUAL AS ENTERED IS NOT ON FILE"));
+}
+
+}  // namespace
+}  // namespace admintest

@@ -1,0 +1,258 @@
+// Editing a trainee's name, identification number and job classification,
+// and edits made while a trainee's session records a grade.
+#include <sys/file.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstring>
+#include <future>
+#include <thread>
+
+#include "admin_fixture.h"
+
+namespace admintest {
+namespace {
+
+using rt::KeyScript;
+
+using EditRecordTest = AdminTest;
+
+// From the administration menu to the edit menu of JOHN SMITH.
+KeyScript toEditMenu() { return KeyScript{}.type("31").line("john smith").space(); }
+
+TEST_F(EditRecordTest, FoundScreenUnderTheNameQuestion) {
+  run(KeyScript{}.type("31").line("john smith"));
+  EXPECT_EQ(text(1, 1, 45), "    NAME OF INDIVIDUAL TO EDIT ? john smith  ");
+  EXPECT_EQ(rowText(2), std::string(33, ' ') + std::string(33, '-'));
+  EXPECT_EQ(rowText(3), std::string(11, '-') + "INDIVIDUAL WAS FOUND" + std::string(47, '-'));
+  EXPECT_EQ(rowText(4), "");
+  EXPECT_EQ(rowText(5), "Identification number:  123456789");
+  EXPECT_EQ(rowText(7), "Setup for the following job classification:  Chemical Worker");
+  EXPECT_EQ(rowText(9), std::string(78, '-'));
+  EXPECT_EQ(rowText(11), "                      PRESS THE SPACE BAR TO CONTINUE");
+
+  writeSetup(Setup{.idNumbersInUse = "N"});
+  for (const auto& [grades, classText] : {std::pair{managementGrades(), "Management"},
+                                         std::pair{clericalGrades(), "Clerical"}}) {
+    writeTrainees({trainee("JOHN SMITH", " 90", grades)});
+    run(KeyScript{}.type("31").line("JOHN SMITH"));
+    EXPECT_EQ(rowText(5), std::string("Setup for the following job classification:  ") + classText);
+    EXPECT_EQ(screen().find("Identification").first, 0);
+  }
+}
+
+TEST_F(EditRecordTest, EditMenuRows) {
+  run(toEditMenu());
+  const char* const rows[] = {
+      "        ENTER REVISED INFORMATION FOR john smith",
+      "        -----------------------------------------------------------------",
+      "                    Do not exceed the length of the field.",
+      "------------------------------------------------------------------------------",
+      "                What do you want to edit?",
+      "",
+      "                 1.  Name",
+      "                 2.  Identification number",
+      "                 3.  Job classification",
+      "                 4.  Return To Main Menu",
+      "                 -------------------------",
+      "                       CHOICE ?",
+  };
+  for (int r = 0; r < 12; ++r) EXPECT_EQ(rowText(r + 1), rows[r]) << r + 1;
+}
+
+TEST_F(EditRecordTest, OverlongEntriesAreCutToTheField) {
+  const std::string name40 = "ALEXANDRA KATHERINE MONTGOMERY-WHITFIELD";
+  ASSERT_EQ(name40.size(), 40u);
+  run(toEditMenu().type("1").line(name40).type("Y").type("2").line("987654321012").type("N").space());
+  EXPECT_EQ(slot(1).substr(1, 35), name40.substr(0, 35));
+  EXPECT_EQ(slot(1).substr(36, 9), "987654321");
+  EXPECT_EQ(slot(1).substr(45), trainee("X").substr(45));  // grades untouched
+  EXPECT_EQ(text(9, 25, 25), "1. VIEW INDIVIDUAL RECORD");
+}
+
+TEST_F(EditRecordTest, NameEditKeepsTheMenuAndTheHeadingShowsTheNewName) {
+  run(toEditMenu().type("1").line("Jack Smith").type("y"));
+  EXPECT_TRUE(wasShown(16, 10, "INDIVIDUALS' NAME:  Jack Smith"));
+  EXPECT_TRUE(wasShown(16, 10, "ANY OTHER CHANGES FOR THIS INDIVIDUAL?  (Y = Yes  N = No)"));
+  EXPECT_EQ(rowText(16), "");
+  EXPECT_EQ(rowText(1), "        ENTER REVISED INFORMATION FOR john smith");  // not redrawn
+  EXPECT_EQ(slot(1).substr(0, 36), "!" + std::string("Jack Smith") + std::string(25, ' '));
+
+  // After a class change "Y" draws the menu again, with the name as last typed.
+  writeTrainees({trainee("JOHN SMITH")});
+  run(toEditMenu().type("1").line("Jack Smith").type("Y").type("3").type("2").type("Y"));
+  EXPECT_EQ(rowText(1), "        ENTER REVISED INFORMATION FOR Jack Smith");
+  EXPECT_EQ(rowText(16), "");
+}
+
+TEST_F(EditRecordTest, IdentificationNumberIsWrittenWhateverTheFlag) {
+  writeSetup(Setup{.idNumbersInUse = "N"});
+  run(toEditMenu().type("2").line("55").type("N").space());
+  EXPECT_TRUE(wasShown(16, 10, "INDIVIDUALS' ID #:  55"));
+  EXPECT_EQ(slot(1).substr(36, 9), "55       ");
+}
+
+TEST_F(EditRecordTest, AnEmptyNameBlanksTheFieldAndTheSlotStaysInUse) {
+  run(toEditMenu().type("1").line("").type("N").space());
+  EXPECT_EQ(slot(1).substr(0, 36), "!" + std::string(35, ' '));
+  run(KeyScript{}.type("1").line(""));
+  EXPECT_EQ(text(1, 12, 20), "INDIVIDUAL WAS FOUND");
+}
+
+TEST_F(EditRecordTest, WrongKeysAtTheEditMenuTheClassMenuAndTheFollowUp) {
+  run(toEditMenu().type("5"));
+  EXPECT_TRUE(wasShown(20, 20, "INCORRECT ENTRY, TRY AGAIN"));
+  EXPECT_DOUBLE_EQ(counts(), 1450);
+  EXPECT_EQ(rowText(20), "");
+
+  run(toEditMenu().type("3").type("0"));
+  EXPECT_DOUBLE_EQ(counts(), 1342);
+  EXPECT_EQ(text(16, 22, 30), "  NEW CHOICE?  (1, 2, 3, or 4)");
+  EXPECT_EQ(beeps(), 1);
+
+  run(toEditMenu().type("2").line("1").type("x"));
+  EXPECT_DOUBLE_EQ(counts(), 1450);
+  EXPECT_EQ(text(16, 10, 57), "ANY OTHER CHANGES FOR THIS INDIVIDUAL?  (Y = Yes  N = No)");
+}
+
+TEST_F(EditRecordTest, ClassMenuTexts) {
+  run(toEditMenu().type("3"));
+  EXPECT_EQ(text(4, 22, 32), "SELECT PROPER JOB CLASSIFICATION");
+  EXPECT_EQ(text(5, 22, 32), std::string(32, '-'));
+  EXPECT_EQ(text(7, 27, 14), "1.  Management");
+  EXPECT_EQ(text(9, 27, 19), "2.  Chemical Worker");
+  EXPECT_EQ(text(11, 27, 12), "3.  Clerical");
+  EXPECT_EQ(text(13, 27, 23), "4.  Return to Edit Menu");
+  EXPECT_EQ(text(15, 22, 32), std::string(32, '-'));
+  EXPECT_EQ(text(16, 22, 30), "  NEW CHOICE?  (1, 2, 3, or 4)");
+}
+
+TEST_F(EditRecordTest, ClassChangeOutcomeTable) {
+  // Every graded field holds " 85", the final grade " 95".
+  auto pattern = [](std::initializer_list<int> marked) {
+    Grades g;
+    g.fill(" 85");
+    for (int n : marked) g[n - 1] = "999";
+    return g;
+  };
+  auto with = [](Grades g, std::initializer_list<int> lessons, const char* value) {
+    for (int n : lessons) g[n - 1] = value;
+    return g;
+  };
+  const Grades management = pattern({4, 6, 9}), worker = pattern({}), clerical = pattern({2, 4, 5, 6, 9});
+  struct Cell {
+    const char* name;
+    Grades prior;
+    char choice;
+    Grades after;
+  };
+  const Cell cells[] = {
+      {"management_to_management", management, '1', management},
+      {"management_to_worker", management, '2', with(management, {4, 6, 9}, "   ")},
+      {"management_to_clerical", management, '3', with(management, {2, 5}, "999")},
+      {"worker_to_management", worker, '1', with(worker, {4, 6, 9}, "999")},
+      {"worker_to_worker", worker, '2', worker},
+      {"worker_to_clerical", worker, '3', with(worker, {2, 4, 5, 6, 9}, "999")},
+      {"clerical_to_management", clerical, '1', with(clerical, {2, 5}, "   ")},
+      {"clerical_to_worker", clerical, '2', with(clerical, {2, 4, 5, 6, 9}, "   ")},
+      {"clerical_to_clerical", clerical, '3', clerical},
+  };
+  for (const Cell& c : cells) {
+    SCOPED_TRACE(c.name);
+    writeTrainees({trainee("ANN LEE"), record("!", "JOHN SMITH", "42", " 95", c.prior, 'F')});
+    run(toEditMenu().type("3").type(std::string(1, c.choice)).type("N").space());
+    EXPECT_EQ(slot(2), record("!", "JOHN SMITH", "42", "   ", c.after, 'F'));
+    EXPECT_EQ(slot(1), trainee("ANN LEE"));
+  }
+  // Choice "4" writes nothing, not even the blank final grade.
+  writeTrainees({record("!", "JOHN SMITH", "42", " 95", management, 'F')});
+  run(toEditMenu().type("3").type("4"));
+  EXPECT_EQ(slot(1), record("!", "JOHN SMITH", "42", " 95", management, 'F'));
+  EXPECT_EQ(rowText(7), "                 1.  Name");  // back at the edit menu
+}
+
+TEST_F(EditRecordTest, ManagementToClericalAndBackLeavesLessonsTwoAndFiveDue) {
+  Grades g = managementGrades();
+  writeTrainees({trainee("JOHN SMITH", " 95", g)});
+  run(toEditMenu().type("3").type("3").type("Y").type("3").type("1").type("N").space());
+  Grades want = g;
+  want[1] = want[4] = "   ";
+  EXPECT_EQ(slot(1), trainee("JOHN SMITH", "   ", want));
+}
+
+TEST_F(EditRecordTest, EndOfTheEditBelowTheLastLine) {
+  run(toEditMenu().type("4"));
+  EXPECT_EQ(rowText(13), "");
+  EXPECT_EQ(rowText(14), std::string(78, '-'));
+  EXPECT_EQ(rowText(15), "                     PRESS THE SPACE BAR TO CONTINUE");
+  run(toEditMenu().type("4").type("k"));
+  EXPECT_EQ(text(9, 25, 25), "1. VIEW INDIVIDUAL RECORD");
+}
+
+// A trainee's session writes lesson 3's grade into slot 1 as MAIN does:
+// under the record lock, the whole record re-read and written back.
+void recordGradeAsMain(const std::string& path, const char* grade) {
+  const int fd = ::open(path.c_str(), O_RDWR);
+  ASSERT_GE(fd, 0);
+  ::flock(fd, LOCK_EX);
+  char rec[79];
+  ASSERT_EQ(::pread(fd, rec, 79, 0), 79);
+  std::memcpy(rec + 48 + 3 * 2, grade, 3);
+  ASSERT_EQ(::pwrite(fd, rec, 79, 0), 79);
+  ::flock(fd, LOCK_UN);
+  ::close(fd);
+}
+
+TEST_F(EditRecordTest, AGradeRecordedAfterTheSearchStays) {
+  Grades g = chemicalWorkerGrades();
+  g[2] = "   ";
+  writeTrainees({trainee("JOHN SMITH", "   ", g, "111")});
+  const std::string path = dir.path() + "/CONFIG3.DAT";
+  bool written = false;
+  // The grade arrives while the supervisor looks at the edit menu.
+  run(toEditMenu().type("1").line("JOHN Q SMITH").type("Y").type("2").line("222").type("N").space(),
+      [&](const rt::Screen& s) {
+        if (!written && s.rowText(5) == "                What do you want to edit?") {
+          recordGradeAsMain(path, " 88");
+          written = true;
+        }
+      });
+  g[2] = " 88";
+  EXPECT_EQ(slot(1), trainee("JOHN Q SMITH", "   ", g, "222"));
+}
+
+TEST_F(EditRecordTest, AnEditWaitsForASessionThatHoldsTheRecordLock) {
+  // The session has read the record and holds the lock while it writes; the
+  // edit's write comes after and keeps both changes.
+  Grades g = chemicalWorkerGrades();
+  g[2] = "   ";
+  writeTrainees({trainee("JOHN SMITH", "   ", g)});
+  const std::string path = dir.path() + "/CONFIG3.DAT";
+  std::promise<void> locked;
+  std::thread session([&] {
+    const int fd = ::open(path.c_str(), O_RDWR);
+    ::flock(fd, LOCK_EX);
+    char rec[79];
+    ::pread(fd, rec, 79, 0);
+    locked.set_value();
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    std::memcpy(rec + 54, " 91", 3);
+    ::pwrite(fd, rec, 79, 0);
+    ::flock(fd, LOCK_UN);
+    ::close(fd);
+  });
+  bool waited = false;
+  run(toEditMenu().type("1").line("JACK SMITH").type("N").space(), [&](const rt::Screen& s) {
+    if (!waited && s.rowText(5) == "                What do you want to edit?") {
+      locked.get_future().wait();
+      waited = true;
+    }
+  });
+  session.join();
+  g[2] = " 91";
+  EXPECT_EQ(slot(1), trainee("JACK SMITH", "   ", g));
+}
+
+}  // namespace
+}  // namespace admintest
