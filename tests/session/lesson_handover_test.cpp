@@ -158,6 +158,29 @@ INSTANTIATE_TEST_SUITE_P(
                       HandOver{"", 10, "", true, "B:LESSON10.COM"},
                       HandOver{"4", 2, "", true, "B:LESSON2.COM"}));
 
+struct FinalTestCase {
+  std::string code;
+  std::string diskLine;
+};
+
+class FinalTestDisk : public ::testing::TestWithParam<FinalTestCase> {};
+
+TEST_P(FinalTestDisk, AsksForTheScoreDisk) {
+  test::ScratchDir dir;
+  Installation inst;
+  inst.driveSetupCode = GetParam().code;
+  inst.write(dir);
+  test::Session s(rt::KeyScript{}.type("2").type("Y"));
+  s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
+  EXPECT_EQ(s.screen().text(10, 3, 75), rt::fit(std::string(15, ' ') + GetParam().diskLine, 75)) << s.dump();
+  EXPECT_EQ(s.text(17, 19, 31), "PRESS THE SPACE BAR WHEN READY.");
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, FinalTestDisk,
+                         ::testing::Values(FinalTestCase{"1", "Remove your VLD DISK, insert your SCORE DISK."},
+                                           FinalTestCase{"2", "Make sure your SCORE DISK is in Drive B."},
+                                           FinalTestCase{"", ""}));
+
 TEST(DiskPromptWait, HardDiskShowsTheWaitTextOnTheObjectivesFrameForItsPause) {
   test::ScratchDir dir;
   dir.program("LESSON5");

@@ -190,6 +190,19 @@ TEST_F(Printout, ClericalOutlineWhenNoLetterIsSetYet) {
     EXPECT_NE(out.find(sp(9) + "LESSON " + std::to_string(n) + ":  IS NOT REQUIRED\r\n"), std::string::npos) << n;
 }
 
+TEST_F(Printout, F2AtAStartScreenPrintsThenShowsTheOptions) {
+  inst.write(dir);
+  rt::Settings settings = test::Session::quickSettings();
+  settings.printer = dir.path() + "/printer.out";
+  test::Session s(rt::KeyScript{}.space().fn(2), settings);  // F2 at the date question
+  s.run(valdor::RunMain);
+  EXPECT_EQ(s.text(4, 25, 24), "***  COURSE OPTIONS  ***") << s.dump();
+  const std::string out = dir.read("printer.out");
+  EXPECT_EQ(out.substr(0, 6), "\x1B@" + std::string(2, '\0') + "  ");
+  EXPECT_NE(out.find("C L E R I C A L   W O R K E R"), std::string::npos);
+  EXPECT_NE(out.find(sp(65) + "\r\n"), std::string::npos) << "no session date before the date step";
+}
+
 TEST_F(Printout, ClericalOutlineLeavesOutItsFiveLessons) {
   const std::string out = print("C");
   for (int n : {2, 4, 5, 6, 9})
