@@ -6,6 +6,10 @@ namespace valdor::score {
 
 namespace {
 constexpr double kNoticePause = 7500;
+// The entry takes at most four characters (columns 43 to 46), so the
+// blanks written after a wrong entry clear all of it and the typing never
+// reaches the frame.
+constexpr int kLongestEntry = 4;
 }  // namespace
 
 void ScoreProgram::AskQuestion() {
@@ -22,7 +26,7 @@ void ScoreProgram::AskQuestion() {
   std::string answer;
   for (;;) {
     rt_.locate(16, 36);
-    answer = rt::upper(rt_.lineInput("(T/F)  ", false));
+    answer = rt::upper(rt_.lineInput("(T/F)  ", false, kLongestEntry));
     if (answer == "T" || answer == "F") break;
     rt_.printAt(18, 20, kIncorrectEntry);
     rt_.pause(kNoticePause);

@@ -98,6 +98,18 @@ TEST(QuestionScreen, WrongEntriesShowTheNoticeAndAskAgainInPlace) {
   }
 }
 
+TEST(QuestionScreen, LongEntryIsCutAtFourCharactersAndClearedWhole) {
+  Asking a(rt::KeyScript().type("ABCDEFGHIJ"));
+  EXPECT_FALSE(a.ask(kQuestion));
+  EXPECT_EQ(a.text(16, 36, 42), "(T/F)  ABCD" + std::string(31, ' '));
+  EXPECT_EQ(a.session.screen().at(16, 78).ch, 0xB3);
+
+  Asking b(rt::KeyScript().line("FALSEHOOD"));
+  EXPECT_FALSE(b.ask(kQuestion));
+  EXPECT_EQ(b.text(16, 36, 42), "(T/F)  " + std::string(35, ' '));
+  EXPECT_EQ(b.text(18, 20, 32), std::string(32, ' '));
+}
+
 TEST(QuestionScreen, KeysTypedAheadAreDiscardedBeforeTheEntryAndBeforeTheSpaceBar) {
   // "T" typed ahead before the screen is thrown away: the entry is the F.
   // The space typed ahead after it is thrown away too: the x is dropped
