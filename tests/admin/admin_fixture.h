@@ -42,7 +42,7 @@ class AdminTest : public ::testing::Test {
     std::string printerType = "MATRIX";
     std::string startCodes = "027064027048";
     std::string emphasisOn = "027069027071";
-    std::string emphasisOff = "027070";
+    std::string emphasisOff = "070";
   };
   void writeSetup(const Setup& setup);
   void writeTrainees(const std::vector<std::string>& records);
