@@ -67,13 +67,12 @@ class AnsweringDisplay final : public rt::Display {
  private:
   rt::HeadlessDisplay inner_;
   std::deque<rt::ScriptStep> script_;
-  std::deque<rt::Key> pending_;
-  rt::VirtualClock& clock_;
   AnswerPlan plan_;
+  rt::VirtualClock& clock_;
+  std::deque<rt::Key> pending_;
   const rt::Screen* screen_ = nullptr;
   std::vector<std::string> shown_;
   int verdicts_ = 0, attempts_ = 0;
-  bool atVerdict_ = false;
 };
 
 // The block a lesson program hands over for lesson n.
