@@ -91,6 +91,8 @@ struct ScanCase {
   double used;
 };
 
+void PrintTo(const ScanCase& c, std::ostream* os) { *os << c.what; }
+
 class ScanTest : public ::testing::TestWithParam<ScanCase> {};
 
 TEST_P(ScanTest, FindsTheFirstMatchingRecord) {

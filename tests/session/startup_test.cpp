@@ -102,11 +102,12 @@ TEST_F(StartupTest, IntroPictureOnlyWithGood) {
 }
 
 TEST_F(StartupTest, ReturnReadsOnlyTheWorkValuesAndKeepsTheBlock) {
-  setup.displayFlag = "GOOD";
+  setup.displayFlag = "MONO";
   setup.printerType = "HLASER";
   setup.idNumbersInUse = "N";
   writeTrainees({fixture::Trainee{}});
-  const valdor::CommonBlock back = returnBlock(valdor::kPractice, 2, 50, "ANN");
+  valdor::CommonBlock back = returnBlock(valdor::kPractice, 2, 50, "ANN");
+  back.displayFlag = "GOOD";
   // To enrolment by way of the final test's "N" and the name entry: the
   // identification flag is the set-up's.
   start(rt::KeyScript().type("2").type("N").line("Dana").idle(2).type("Y").type("Y"), back);
@@ -115,7 +116,10 @@ TEST_F(StartupTest, ReturnReadsOnlyTheWorkValuesAndKeepsTheBlock) {
   EXPECT_EQ(endBlock.displayFlag, back.displayFlag);
   EXPECT_EQ(endBlock.printerType, back.printerType);
   EXPECT_EQ(endBlock.printerStartCodes, back.printerStartCodes);
+  // Plain colours after a return, whatever the display flag, and no picture.
   EXPECT_EQ(session->screen().at(4, 25).fg, 3);
+  EXPECT_EQ(session->screen().at(4, 25).bg, 0);
+  EXPECT_FALSE(wasShownAt(16, 24, "F I L E"));
 }
 
 TEST_F(StartupTest, F1ShowsTheOutlineAndLeadsToTheOptions) {
