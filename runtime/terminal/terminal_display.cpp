@@ -1,6 +1,7 @@
 #include "terminal_display.h"
 
 #include <langinfo.h>
+#include <poll.h>
 #include <signal.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "colour_pairs.h"
@@ -81,6 +83,12 @@ void setCell(cchar_t& cell, char32_t glyph, term::Look look) {
   setcchar(&cell, text, look.attrs, 0, &pair);
 }
 
+// The keyboard's input is readable or hung up (said when it is at its end).
+bool inputAtEnd() {
+  pollfd p{STDIN_FILENO, POLLIN, 0};
+  return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0;
+}
+
 bool blank(std::uint8_t ch) { return ch == ' ' || ch == 0x00 || ch == 0xFF; }
 
 class TerminalDisplay final : public Display {
@@ -110,6 +118,7 @@ class TerminalDisplay final : public Display {
   const Screen* source_ = nullptr;
   std::uint64_t version_ = 0;
   int cursor_ = -1;  // curs_set state
+  int endedReads_ = 0;
   bool suspended_ = false;
   bool finished_ = false;
 };
@@ -257,6 +266,18 @@ std::optional<Key> TerminalDisplay::readKey(Micros maxWait, bool) {
       clearok(curscr, TRUE);
       redraw();
       continue;
+    }
+    if (kind == ERR && waitMs > 0 && steady_clock::now() - now < std::chrono::milliseconds(waitMs) / 2 &&
+        inputAtEnd()) {
+      // No key, long before the time, though the input is "ready": it has
+      // ended (the terminal is gone). Go as at a hang-up; where that is
+      // ignored, wait out the time instead of spinning.
+      if (++endedReads_ >= 3) {
+        ::raise(SIGHUP);
+        std::this_thread::sleep_for(std::chrono::milliseconds(waitMs));
+      }
+    } else {
+      endedReads_ = 0;
     }
     if (tooSmall()) continue;  // keys typed at the notice are dropped
     if (kind != ERR) {

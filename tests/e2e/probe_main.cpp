@@ -1,7 +1,8 @@
 // A small program on the run time for the end-to-end tests: a frame and
 // coloured text with box characters, every code-page-437 byte, the common
 // block it was started with, the last key read, a trapped F1, a chain to
-// itself ("c"), a picture ("g"), an end ("q") and a crash ("!").
+// itself ("c"), a typed line ("l"), a picture ("g"), an end ("q") and a
+// crash ("!").
 // With PROBE_CHAIN_TIMES=n it chains to itself until its counter reaches n,
 // drawing one screen each time, and then ends.
 #include <unistd.h>
@@ -104,6 +105,11 @@ int main() {
         rt.printAt(13, 5, "LAST KEY " + describe(k) + "          ");
         if (k.is('c')) rt.chain(kSelf, next(items));
         if (k.is('q')) rt.end(0);
+        if (k.is('l')) {
+          rt.locate(20, 5);
+          const std::string line = rt.lineInput("NAME", true);
+          rt.printAt(21, 5, "LINE " + line);
+        }
         if (k.is('g')) drawPicture(rt);
         if (k.is('t')) drawText(rt, items);
         if (k.is('!')) {

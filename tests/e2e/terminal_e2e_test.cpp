@@ -146,6 +146,12 @@ TEST(TerminalDisplay, CentresTheScreenInALargerTerminalWithTheBorderAround) {
     EXPECT_EQ(probe->look(row, col).bg, 2) << row << "," << col;  // border 2, green
   }
   EXPECT_EQ(probe->look(26, 11).bg, 0);
+  // In the picture mode the border shows the picture's background (blue).
+  probe->send("g");
+  ASSERT_TRUE(probe->waitUntil([&] { return probe->look(1, 1).bg == 4; })) << probe->look(1, 1).bg;
+  probe->waitQuiet();
+  EXPECT_EQ(probe->look(30, 100).bg, 4);
+  EXPECT_EQ(probe->find("P I C"), std::make_pair(3, 11));
 }
 
 TEST(TerminalDisplay, RedrawsCentredAfterTheTerminalGrows) {
@@ -243,6 +249,24 @@ TEST(TerminalDisplay, TrapsF1) {
   probe->press(Key::function(1));
   EXPECT_TRUE(probe->waitFor("F1 TRAPPED")) << probe->dump();
   EXPECT_EQ(probe->find("LAST KEY"), std::make_pair(0, 0)) << "F1 arrived as a key";
+}
+
+TEST(TerminalDisplay, ShowsTheCursorOnlyWhileALineIsTyped) {
+  auto probe = startProbe();
+  EXPECT_FALSE(probe->cursorVisible());
+  probe->send("l");
+  ASSERT_TRUE(probe->waitFor("NAME? "));
+  probe->waitQuiet();
+  EXPECT_TRUE(probe->cursorVisible());
+  EXPECT_EQ(probe->cursor(), std::make_pair(20, 11));
+  probe->send("AB");
+  ASSERT_TRUE(probe->waitFor("NAME? AB"));
+  probe->waitQuiet();
+  EXPECT_EQ(probe->cursor(), std::make_pair(20, 13));
+  probe->send("\r");
+  ASSERT_TRUE(probe->waitFor("LINE AB"));
+  probe->waitQuiet();
+  EXPECT_FALSE(probe->cursorVisible());
 }
 
 // ---- hand-over by exec

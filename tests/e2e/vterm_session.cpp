@@ -278,6 +278,12 @@ std::pair<int, int> VtermSession::find(std::string_view text) const {
   return {0, 0};
 }
 
+std::pair<int, int> VtermSession::cursor() const {
+  VTermPos pos{};
+  vterm_state_get_cursorpos(vterm_obtain_state(vt_), &pos);
+  return {pos.row + 1, pos.col + 1};
+}
+
 std::string VtermSession::dump() const {
   std::string out;
   for (int r = 1; r <= rows_; ++r) out += rowText(r) + "\n";

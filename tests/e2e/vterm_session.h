@@ -79,6 +79,7 @@ class VtermSession {
   // How often the program left the alternate screen (a flash of the shell's).
   int altScreenExits() const { return altScreenExits_; }
   bool cursorVisible() const { return cursorVisible_; }
+  std::pair<int, int> cursor() const;  // {row, col}
   int bells() const { return bells_; }
 
   // Resizes the terminal; the program gets SIGWINCH.

@@ -1,0 +1,199 @@
+// The suite end to end: the real programs of a demo installation in a
+// pseudo-terminal, handing over to one another by exec as a trainee and a
+// supervisor use them.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <termios.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "vterm_session.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using e2e::SessionOptions;
+using e2e::VtermSession;
+using namespace std::chrono_literals;
+
+// A demo installation laid out from the stage directory in a scratch directory.
+class Installation {
+ public:
+  Installation() {
+    const char* stage = std::getenv("VALDOR_STAGE");
+    if (!stage) throw std::runtime_error("VALDOR_STAGE is not set");
+    std::string templ = (fs::temp_directory_path() / "valdor-e2e-XXXXXX").string();
+    if (!::mkdtemp(templ.data())) throw std::runtime_error("mkdtemp");
+    dir_ = templ;
+    for (const auto& e : fs::directory_iterator(stage)) fs::copy(e.path(), dir_ / e.path().filename());
+    const std::string config = "cd '" + dir_.string() + "' && ./CONFIG --demo >/dev/null";
+    if (std::system(config.c_str()) != 0) throw std::runtime_error("CONFIG --demo failed");
+  }
+  ~Installation() {
+    std::error_code ec;
+    fs::remove_all(dir_, ec);
+  }
+  std::string path() const { return dir_.string(); }
+  std::string read(const std::string& name) const {
+    std::ifstream in(dir_ / name, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+
+ private:
+  fs::path dir_;
+};
+
+std::unique_ptr<VtermSession> start(const Installation& inst, const std::string& program) {
+  SessionOptions o;
+  o.argv = {"./" + program};
+  o.directory = inst.path();
+  o.environment = {{"VALDOR_COUNT_US", "1"}};
+  return std::make_unique<VtermSession>(o);
+}
+
+// The answers of the question bank, by the first line of each question.
+std::map<std::string, char> bankAnswers() {
+  std::map<std::string, char> answers;
+  for (int lesson = 1; lesson <= 10; ++lesson) {
+    char name[64];
+    std::snprintf(name, sizeof name, "%s/score/bank/lesson%02d.txt", VALDOR_SOURCE_DIR, lesson);
+    std::ifstream in(name);
+    for (std::string line; std::getline(in, line);) {
+      std::string first;
+      if (!line.empty() && line[0] == '"') {
+        first = line.substr(1, line.find('"', 1) - 1);
+      } else {
+        first = line.substr(0, line.find(','));
+      }
+      const auto last = line.find_last_not_of(" \r");
+      answers[first] = line[last];
+    }
+  }
+  return answers;
+}
+
+// Answers every question of the test on the screen, right or (when `wrong`
+// says so) wrong, until the results appear.
+void answerTest(VtermSession& s, int questions, int wrongOnes) {
+  static const auto answers = bankAnswers();
+  for (int q = 0; q < questions; ++q) {
+    ASSERT_TRUE(s.waitFor("(T/F)")) << s.dump();
+    s.waitQuiet();
+    char answer = 0;
+    for (int row = 1; row <= 25 && !answer; ++row) {
+      std::string text = s.rowText(row);
+      const auto b = text.find_first_not_of(" \xE2\x94\x82");  // blanks and the frame's side
+      if (b == std::string::npos) continue;
+      text = text.substr(b);
+      const auto e = text.find_last_not_of(" \xE2\x94\x82");
+      text = text.substr(0, e + 1);
+      if (auto it = answers.find(text); it != answers.end()) answer = it->second;
+    }
+    ASSERT_NE(answer, 0) << "question not found in the bank:\n" << s.dump();
+    if (q < wrongOnes) answer = answer == 'T' ? 'F' : 'T';
+    s.send(std::string(1, answer) + "\r");
+    ASSERT_TRUE(s.waitFor(q < wrongOnes ? "INCORRECT" : "CORRECT")) << s.dump();
+    s.send(" ");
+  }
+}
+
+// A new trainee goes from the menu through the whole fresh start of MAIN,
+// enrols as a clerical worker, takes lesson 1 and its quiz, and MAIN records
+// the grade in his record; he leaves through the menu to the shell.
+TEST(Suite, ATraineeEnrolsTakesLessonOneAndItsQuizAndTheGradeIsRecorded) {
+  Installation inst;
+  auto s = start(inst, "VLD");
+  ASSERT_TRUE(s->waitFor("M A I N    M E N U")) << s->dump();
+  s->send("1");
+  // The intro picture, then the prompts box.
+  ASSERT_TRUE(s->waitUntil([&] { return !s->find("M A I N    M E N U").first; })) << s->dump();
+  s->waitQuiet(200ms);
+  s->send("x");
+  ASSERT_TRUE(s->waitFor("Please follow the program prompts")) << s->dump();
+  s->send(" ");
+  ASSERT_TRUE(s->waitFor("Is this the correct date?")) << s->dump();
+  s->send("N");
+  ASSERT_TRUE(s->waitFor("Date:")) << s->dump();
+  s->waitQuiet();
+  s->send("04/25/94\r");
+  ASSERT_TRUE(s->waitFor("OPERATIONAL  NOTES")) << s->dump();
+  s->send(" ");
+  ASSERT_TRUE(s->waitFor("operational?")) << s->dump();
+  s->send("N");
+  ASSERT_TRUE(s->waitFor("PRESS SPACE BAR TO CONTINUE.")) << s->dump();  // the title screen
+  s->waitQuiet(300ms);
+  s->send(" ");
+  ASSERT_TRUE(s->waitFor("I N T R O D U C T I O N", 10000ms)) << s->dump();
+  s->send(" ");
+  ASSERT_TRUE(s->waitFor("C O U R S E   O B J E C T I V E")) << s->dump();
+  s->send(" ");
+  ASSERT_TRUE(s->waitFor("C O U R S E  L E S S O N  P L A N")) << s->dump();
+  s->send(" ");
+  ASSERT_TRUE(s->waitFor("NOTICE OF PROFESSIONAL INTENT")) << s->dump();
+  s->send(" ");
+  ASSERT_TRUE(s->waitFor("Name?")) << s->dump();
+  s->send("MARY A. JONES\r");
+  ASSERT_TRUE(s->waitFor("IS IT SPELLED CORRECTLY?")) << s->dump();
+  s->send("Y");
+  ASSERT_TRUE(s->waitFor("DO YOU WANT TO BE ADDED")) << s->dump();
+  s->send("Y");
+  ASSERT_TRUE(s->waitFor("No. ?")) << s->dump();
+  s->send("555\r");
+  ASSERT_TRUE(s->waitFor("SELECT YOUR JOB CLASSIFICATION")) << s->dump();
+  s->send("3");
+  ASSERT_TRUE(s->waitFor("IS THIS THE PROGRAM YOU WANT TO DO?")) << s->dump();
+  s->send("Y");
+  ASSERT_TRUE(s->waitFor("COURSE OPTIONS", 10000ms)) << s->dump();
+  s->send("1");
+  ASSERT_TRUE(s->waitFor("IS THIS CORRECT?")) << s->dump();
+  s->send("Y");
+  ASSERT_TRUE(s->waitFor("OBJECTIVE")) << s->dump();
+  s->send(" ");
+  // LESSON1 by exec: its picture, then sixteen tutorial screens.
+  ASSERT_TRUE(s->waitUntil([&] { return !s->find("OBJECTIVE").first; })) << s->dump();
+  s->waitQuiet(200ms);
+  s->send("x");
+  ASSERT_TRUE(s->waitFor("LESSON ONE")) << s->dump();
+  for (int screen = 0; screen < 16; ++screen) {
+    ASSERT_TRUE(s->waitFor("PRESS THE SPACE BAR TO CONTINUE")) << s->dump();
+    s->send(" ");
+  }
+  ASSERT_TRUE(s->waitFor("2.  Take Quiz")) << s->dump();
+  s->send("2");
+  // SCORE by exec: its picture, then the quiz.
+  ASSERT_TRUE(s->waitUntil([&] { return !s->find("2.  Take Quiz").first; })) << s->dump();
+  s->waitQuiet(200ms);
+  s->send("x");
+  answerTest(*s, 10, 1);
+  // Nine of ten: the results, then MAIN records the grade.
+  ASSERT_TRUE(s->waitFor("90")) << s->dump();
+  s->send(" ");
+  ASSERT_TRUE(s->waitFor("COURSE OPTIONS", 10000ms)) << s->dump();
+  const std::string record = inst.read("CONFIG3.DAT").substr(0, 79);
+  EXPECT_EQ(record.substr(0, 1), "!");
+  EXPECT_EQ(record.substr(1, 13), "MARY A. JONES");
+  EXPECT_EQ(record.substr(48, 3), " 90") << record;
+  EXPECT_EQ(record.substr(51, 3), "999") << "lesson 2 is not required of a clerical worker";
+  // Quit to the menu, and from the menu to the shell.
+  s->send("4");
+  ASSERT_TRUE(s->waitFor("M A I N    M E N U", 10000ms)) << s->dump();
+  EXPECT_EQ(s->altScreenExits(), 0) << "a hand-over showed the shell's screen";
+  s->send("4");
+  const auto status = s->waitExit();
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+  const termios modes = s->modes();
+  EXPECT_TRUE(modes.c_lflag & ICANON);
+  EXPECT_TRUE(modes.c_lflag & ECHO);
+  EXPECT_FALSE(s->altScreen());
+}
+
+}  // namespace
