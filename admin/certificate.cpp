@@ -49,6 +49,7 @@ AdminStep AdminProgram::PrintCertificate() {
     return ShowCertificateRefused();
   }
   rt_.printAt(9, 9, "***   PLEASE WAIT WHILE PRINTING OUT STUDENT CERTIFICATE.   ***");
+  rt_.refresh();  // shown before the printer may keep the program waiting
   rt::RecordFile company = OpenCompanyFile(rt_);
   rt_.readRecord(company, 1);
   const CertificateData data = LoadCertificateData(company, trainee_, typedName_, yearText_);

@@ -64,6 +64,7 @@ AdminStep AdminProgram::PrintIndividualReport() {
 
   rt_.cls();
   rt_.printAt(9, 9, "***   PLEASE WAIT WHILE PRINTING OUT REPORT INFORMATION.   ***");
+  rt_.refresh();  // shown before the printer may keep the program waiting
   static constexpr std::string_view kTitle = "VALDOR TRAINING PROGRAM INDIVIDUAL DATA";
   const std::string dashes78(78, '-');
   SendPrinterStart();

@@ -38,6 +38,7 @@ AdminStep AdminProgram::PrintReportOnAll() {
 
   rt_.cls();
   rt_.printAt(7, 9, "***   PLEASE WAIT WHILE PRINTING OUT REPORT INFORMATION.   ***");
+  rt_.refresh();  // shown before the printer may keep the program waiting
   SendPrinterStart();
   heading("VALDOR TRAINING PROGRAM COMPLETE REPORT ON STUDENT PROGRESS");
 
