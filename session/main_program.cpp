@@ -18,6 +18,12 @@ void MainProgram::RunFrom(Step step) {
       // F1 and F2 abandon whatever screen was running; nothing of it
       // resumes, and the trainee file it may have had open is closed.
       traineeFile_.close();
+      // A trap on the intro picture leaves the graphics mode for the
+      // text screens of the outline and the options menu.
+      if (rt_.screen().mode() != rt::ScreenMode::Text80) {
+        rt_.screenMode(rt::ScreenMode::Text80);
+        rt_.color(kMainPicture.fg, kMainPicture.bg);
+      }
       step = trap.key == rt::Key::function(1) ? Step{&MainProgram::DisplayCourseOutline}
                                               : Step{&MainProgram::PrintCourseOutline};
     }

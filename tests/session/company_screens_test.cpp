@@ -109,3 +109,21 @@ TEST(CompanyTitleKeys, F1DuringTheWaitShowsTheOutlineInTextMode) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IntroPictureKeys, F1OnThePictureShowsTheOutlineInTextMode) {
+  test::ScratchDir dir;
+  Installation inst;
+  inst.displayFlag = "GOOD";
+  inst.write(dir);
+  test::Session s(rt::KeyScript().fn(1));
+  s.run(valdor::RunMain);
+  const auto& scr = s.screen();
+  ASSERT_EQ(scr.mode(), rt::ScreenMode::Text80);
+  EXPECT_EQ(scr.text(5, 21, 33), "C O U R S E  L E S S O N  P L A N") << s.dump();
+  EXPECT_EQ(scr.at(5, 21).fg, 3);
+  EXPECT_EQ(scr.at(5, 21).bg, 0);
+}
+
+}  // namespace
