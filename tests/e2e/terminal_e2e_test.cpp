@@ -290,6 +290,12 @@ TEST(TerminalDisplay, HandsTheBlockToTheNextProgramWithoutLeavingTheScreen) {
   EXPECT_EQ(probe->altScreenExits(), 0) << "the shell's screen showed during the hand-over";
   EXPECT_TRUE(probe->altScreen());
   EXPECT_EQ(probe->glyph(2, 2), "┌");
+  // The last program of the chain gives the shell back its own modes.
+  probe->send("q");
+  ASSERT_TRUE(probe->waitExit());
+  EXPECT_TRUE(probe->modes().c_lflag & ICANON);
+  EXPECT_TRUE(probe->modes().c_lflag & ECHO);
+  EXPECT_FALSE(probe->altScreen());
 }
 
 // ---- the picture of the 320x200 mode
