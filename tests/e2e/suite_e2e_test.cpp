@@ -11,6 +11,7 @@
 #include <map>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "vterm_session.h"
 
@@ -39,6 +40,18 @@ class Installation {
     fs::remove_all(dir_, ec);
   }
   std::string path() const { return dir_.string(); }
+  // Writes a trainee slot: name, identification number, final grade and
+  // the ten lesson grades (blank when absent).
+  void writeSlot(long n, const std::string& name, const std::vector<std::string>& grades) const {
+    std::string r(79, ' ');
+    r[0] = '!';
+    r.replace(1, name.size(), name);
+    for (std::size_t i = 0; i < grades.size(); ++i) r.replace(48 + 3 * i, 3, grades[i]);
+    std::fstream f(dir_ / "CONFIG3.DAT", std::ios::in | std::ios::out | std::ios::binary);
+    f.seekp((n - 1) * 79);
+    f.write(r.data(), 79);
+  }
+  void remove(const std::string& name) const { fs::remove(dir_ / name); }
   std::string read(const std::string& name) const {
     std::ifstream in(dir_ / name, std::ios::binary);
     std::ostringstream s;
@@ -104,41 +117,60 @@ void answerTest(VtermSession& s, int questions, int wrongOnes) {
   }
 }
 
+// From the menu through MAIN's whole fresh start to the name entry.
+void freshStartToNameEntry(VtermSession& s) {
+  ASSERT_TRUE(s.waitFor("M A I N    M E N U")) << s.dump();
+  s.send("1");
+  // The intro picture, then the prompts box.
+  ASSERT_TRUE(s.waitUntil([&] { return !s.find("M A I N    M E N U").first; })) << s.dump();
+  s.waitQuiet(200ms);
+  s.send("x");
+  ASSERT_TRUE(s.waitFor("Please follow the program prompts")) << s.dump();
+  s.send(" ");
+  ASSERT_TRUE(s.waitFor("Is this the correct date?")) << s.dump();
+  s.send("N");
+  ASSERT_TRUE(s.waitFor("Date:")) << s.dump();
+  s.waitQuiet();
+  s.send("04/25/94\r");
+  ASSERT_TRUE(s.waitFor("OPERATIONAL  NOTES")) << s.dump();
+  s.send(" ");
+  ASSERT_TRUE(s.waitFor("operational?")) << s.dump();
+  s.send("N");
+  ASSERT_TRUE(s.waitFor("PRESS SPACE BAR TO CONTINUE.")) << s.dump();  // the title screen
+  s.waitQuiet(300ms);
+  s.send(" ");
+  ASSERT_TRUE(s.waitFor("I N T R O D U C T I O N", 10000ms)) << s.dump();
+  s.send(" ");
+  ASSERT_TRUE(s.waitFor("C O U R S E   O B J E C T I V E")) << s.dump();
+  s.send(" ");
+  ASSERT_TRUE(s.waitFor("C O U R S E  L E S S O N  P L A N")) << s.dump();
+  s.send(" ");
+  ASSERT_TRUE(s.waitFor("NOTICE OF PROFESSIONAL INTENT")) << s.dump();
+  s.send(" ");
+  ASSERT_TRUE(s.waitFor("Name?")) << s.dump();
+}
+
+// Pages a lesson program from its picture through its tutorial screens to
+// the closing menu.
+void pageThroughLesson(VtermSession& s, const char* title, int screens) {
+  s.waitQuiet(200ms);
+  s.send("x");  // the lesson picture
+  ASSERT_TRUE(s.waitFor(title)) << s.dump();
+  for (int screen = 0; screen < screens; ++screen) {
+    ASSERT_TRUE(s.waitFor("PRESS THE SPACE BAR TO CONTINUE")) << s.dump();
+    s.waitQuiet();
+    s.send(" ");
+  }
+  ASSERT_TRUE(s.waitFor("2.  Take Quiz")) << s.dump();
+}
+
 // A new trainee goes from the menu through the whole fresh start of MAIN,
 // enrols as a clerical worker, takes lesson 1 and its quiz, and MAIN records
 // the grade in his record; he leaves through the menu to the shell.
 TEST(Suite, ATraineeEnrolsTakesLessonOneAndItsQuizAndTheGradeIsRecorded) {
   Installation inst;
   auto s = start(inst, "VLD");
-  ASSERT_TRUE(s->waitFor("M A I N    M E N U")) << s->dump();
-  s->send("1");
-  // The intro picture, then the prompts box.
-  ASSERT_TRUE(s->waitUntil([&] { return !s->find("M A I N    M E N U").first; })) << s->dump();
-  s->waitQuiet(200ms);
-  s->send("x");
-  ASSERT_TRUE(s->waitFor("Please follow the program prompts")) << s->dump();
-  s->send(" ");
-  ASSERT_TRUE(s->waitFor("Is this the correct date?")) << s->dump();
-  s->send("N");
-  ASSERT_TRUE(s->waitFor("Date:")) << s->dump();
-  s->waitQuiet();
-  s->send("04/25/94\r");
-  ASSERT_TRUE(s->waitFor("OPERATIONAL  NOTES")) << s->dump();
-  s->send(" ");
-  ASSERT_TRUE(s->waitFor("operational?")) << s->dump();
-  s->send("N");
-  ASSERT_TRUE(s->waitFor("PRESS SPACE BAR TO CONTINUE.")) << s->dump();  // the title screen
-  s->waitQuiet(300ms);
-  s->send(" ");
-  ASSERT_TRUE(s->waitFor("I N T R O D U C T I O N", 10000ms)) << s->dump();
-  s->send(" ");
-  ASSERT_TRUE(s->waitFor("C O U R S E   O B J E C T I V E")) << s->dump();
-  s->send(" ");
-  ASSERT_TRUE(s->waitFor("C O U R S E  L E S S O N  P L A N")) << s->dump();
-  s->send(" ");
-  ASSERT_TRUE(s->waitFor("NOTICE OF PROFESSIONAL INTENT")) << s->dump();
-  s->send(" ");
-  ASSERT_TRUE(s->waitFor("Name?")) << s->dump();
+  freshStartToNameEntry(*s);
   s->send("MARY A. JONES\r");
   ASSERT_TRUE(s->waitFor("IS IT SPELLED CORRECTLY?")) << s->dump();
   s->send("Y");
@@ -158,14 +190,7 @@ TEST(Suite, ATraineeEnrolsTakesLessonOneAndItsQuizAndTheGradeIsRecorded) {
   s->send(" ");
   // LESSON1 by exec: its picture, then sixteen tutorial screens.
   ASSERT_TRUE(s->waitUntil([&] { return !s->find("OBJECTIVE").first; })) << s->dump();
-  s->waitQuiet(200ms);
-  s->send("x");
-  ASSERT_TRUE(s->waitFor("LESSON ONE")) << s->dump();
-  for (int screen = 0; screen < 16; ++screen) {
-    ASSERT_TRUE(s->waitFor("PRESS THE SPACE BAR TO CONTINUE")) << s->dump();
-    s->send(" ");
-  }
-  ASSERT_TRUE(s->waitFor("2.  Take Quiz")) << s->dump();
+  pageThroughLesson(*s, "LESSON ONE", 16);
   s->send("2");
   // SCORE by exec: its picture, then the quiz.
   ASSERT_TRUE(s->waitUntil([&] { return !s->find("2.  Take Quiz").first; })) << s->dump();
@@ -194,6 +219,68 @@ TEST(Suite, ATraineeEnrolsTakesLessonOneAndItsQuizAndTheGradeIsRecorded) {
   EXPECT_TRUE(modes.c_lflag & ICANON);
   EXPECT_TRUE(modes.c_lflag & ECHO);
   EXPECT_FALSE(s->altScreen());
+}
+
+// A chemical worker who has passed lessons 1 to 3 signs in and is taken
+// on to lesson 4 and its quiz.
+TEST(Suite, AChemicalWorkerWhoPassedLessonsOneToThreeGoesOnToLessonFour) {
+  Installation inst;
+  inst.writeSlot(1, "PAT W. SMITH", {"100", " 80", " 90"});
+  auto s = start(inst, "VLD");
+  freshStartToNameEntry(*s);
+  s->send("PAT W. SMITH\r");
+  ASSERT_TRUE(s->waitUntil([&] {
+    if (s->find("COURSE OPTIONS").first) return true;
+    if (s->find("SPACE BAR").first) s->send(" ");
+    return false;
+  }, 10000ms)) << s->dump();
+  s->send("1");
+  ASSERT_TRUE(s->waitFor("IS THIS CORRECT?")) << s->dump();
+  s->send("Y");
+  ASSERT_TRUE(s->waitFor("LESSON 4")) << s->dump();
+  ASSERT_TRUE(s->waitFor("OBJECTIVE")) << s->dump();
+  s->send(" ");
+  ASSERT_TRUE(s->waitUntil([&] { return !s->find("OBJECTIVE").first; })) << s->dump();
+  pageThroughLesson(*s, "LESSON FOUR", 10);
+  s->send("2");
+  ASSERT_TRUE(s->waitUntil([&] { return !s->find("2.  Take Quiz").first; })) << s->dump();
+  s->waitQuiet(200ms);
+  s->send("x");
+  answerTest(*s, 10, 0);
+  ASSERT_TRUE(s->waitFor("100")) << s->dump();
+  s->send(" ");
+  ASSERT_TRUE(s->waitFor("COURSE OPTIONS", 10000ms)) << s->dump();
+  EXPECT_EQ(inst.read("CONFIG3.DAT").substr(48, 15), "100 80 90100   ");
+}
+
+// LESSON9 started from the shell has no drive set-up code, so it chains to
+// B:SCORE.COM; with SCORE missing its error screen shows lesson 9's wording,
+// and the chain goes on once the file is back.
+TEST(Suite, LessonNineReportsAMissingScoreInItsOwnWording) {
+  Installation inst;
+  const std::string score = inst.read("SCORE");
+  inst.remove("SCORE");
+  auto s = start(inst, "LESSON9");
+  ASSERT_TRUE(s->waitFor("LESSON NINE")) << s->dump();
+  for (int screen = 0; screen < 8; ++screen) {
+    ASSERT_TRUE(s->waitFor("PRESS THE SPACE BAR TO CONTINUE")) << s->dump();
+    s->waitQuiet();
+    s->send(" ");
+  }
+  ASSERT_TRUE(s->waitFor("2.  Take Quiz")) << s->dump();
+  s->send("2");
+  s->waitQuiet();
+  s->send("1");  // the disk-swap prompt of an unknown drive set-up code
+  ASSERT_TRUE(s->waitFor("F I L E  N O T  F O U N D")) << s->dump();
+  EXPECT_EQ(s->find("MAKE SURE THAT YOU INSERTED THE CORRECT DISK, THEN"), std::make_pair(18, 10));
+  EXPECT_EQ(s->find("PRESS THE SPACE TO RESUME THE PROGRAM."), std::make_pair(20, 16));
+  {
+    std::ofstream out(inst.path() + "/SCORE", std::ios::binary);
+    out << score;
+  }
+  fs::permissions(inst.path() + "/SCORE", fs::perms::owner_all);
+  s->send(" ");
+  ASSERT_TRUE(s->waitUntil([&] { return !s->find("F I L E  N O T  F O U N D").first; })) << s->dump();
 }
 
 }  // namespace
