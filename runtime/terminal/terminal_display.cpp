@@ -77,6 +77,11 @@ void useUtf8() {
   if (std::strcmp(nl_langinfo(CODESET), "UTF-8") != 0) std::setlocale(LC_CTYPE, "C.UTF-8");
 }
 
+std::string termName() {
+  const char* term = std::getenv("TERM");
+  return term != nullptr ? term : "";
+}
+
 void setCell(cchar_t& cell, char32_t glyph, term::Look look) {
   const wchar_t text[2] = {static_cast<wchar_t>(glyph), L'\0'};
   int pair = look.pair;
@@ -130,12 +135,16 @@ TerminalDisplay::TerminalDisplay() {
   installRestoreHandlers();
   gOwner = getpid();
   terminal_ = newterm(nullptr, stdout, stdin);
-  if (terminal_ == nullptr) {
-    const char* term = std::getenv("TERM");
-    throw std::runtime_error(std::string("cannot use the terminal (TERM=") +
-                             (term != nullptr ? term : "") + ")");
-  }
+  if (terminal_ == nullptr)
+    throw std::runtime_error(std::string("cannot use the terminal (TERM=") + termName() + ")");
   set_term(terminal_);
+  // A terminal that cannot place the cursor (TERM=dumb) cannot show a screen.
+  const char* placeCursor = tigetstr("cup");
+  if (placeCursor == nullptr || placeCursor == reinterpret_cast<char*>(-1)) {
+    endwin();
+    delscreen(terminal_);
+    throw std::runtime_error(std::string("the terminal cannot place the cursor (TERM=") + termName() + ")");
+  }
   gCursesActive = true;
   cbreak();  // Ctrl-C still interrupts
   noecho();

@@ -186,6 +186,19 @@ TEST(TerminalDisplay, AsksForALargerTerminalAndDropsKeysUntilThen) {
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
 }
 
+TEST(TerminalDisplay, RefusesATerminalThatCannotPlaceTheCursor) {
+  SessionOptions options;
+  options.argv = {kProbe};
+  options.directory = probeDirectory();
+  options.environment = {{"TERM", "dumb"}};
+  VtermSession probe(options);
+  const auto status = probe.waitExit();
+  ASSERT_TRUE(status) << "the program did not end";
+  EXPECT_FALSE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  EXPECT_TRUE(probe.waitFor("cannot place the cursor (TERM=dumb)")) << probe.dump();
+  EXPECT_EQ(probe.find("READY"), std::make_pair(0, 0));
+}
+
 // ---- keys
 
 struct KeyCase {
