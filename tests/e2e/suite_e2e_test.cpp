@@ -283,4 +283,60 @@ TEST(Suite, LessonNineReportsAMissingScoreInItsOwnWording) {
   ASSERT_TRUE(s->waitUntil([&] { return !s->find("F I L E  N O T  F O U N D").first; })) << s->dump();
 }
 
+// A clerical worker takes the whole course: the five lessons his class
+// requires, each with its quiz, then the final test, and is certified. The
+// trainee answers what each screen asks; every answer is right.
+TEST(Suite, AClericalWorkerTakesTheWholeCourseAndIsCertified) {
+  static const auto answers = bankAnswers();
+  Installation inst;
+  auto s = start(inst, "VLD");
+  freshStartToNameEntry(*s);
+  s->send("LEE C. BROWN\r");
+  ASSERT_TRUE(s->waitFor("IS IT SPELLED CORRECTLY?")) << s->dump();
+  s->send("Y");
+  ASSERT_TRUE(s->waitFor("DO YOU WANT TO BE ADDED")) << s->dump();
+  s->send("Y");
+  ASSERT_TRUE(s->waitFor("No. ?")) << s->dump();
+  s->send("77\r");
+  ASSERT_TRUE(s->waitFor("SELECT YOUR JOB CLASSIFICATION")) << s->dump();
+  s->send("3");
+  ASSERT_TRUE(s->waitFor("IS THIS THE PROGRAM YOU WANT TO DO?")) << s->dump();
+  s->send("Y");
+  auto finalGrade = [&] { return inst.read("CONFIG3.DAT").substr(45, 3); };
+  int questions = 0;
+  for (int step = 0; step < 3000 && finalGrade() == "   "; ++step) {
+    s->waitQuiet(30ms);
+    const std::string screen = s->dump();
+    auto shows = [&](const char* text) { return screen.find(text) != std::string::npos; };
+    if (shows("(T/F)") && !shows("CORRECT")) {
+      char answer = 0;
+      for (int row = 1; row <= 25 && !answer; ++row) {
+        std::string text = s->rowText(row);
+        const auto b = text.find_first_not_of(" \xE2\x94\x82");
+        if (b == std::string::npos) continue;
+        text = text.substr(b, text.find_last_not_of(" \xE2\x94\x82") - b + 1);
+        if (auto it = answers.find(text); it != answers.end()) answer = it->second;
+      }
+      ASSERT_NE(answer, 0) << screen;
+      s->send(std::string(1, answer) + "\r");
+      ASSERT_TRUE(s->waitFor("CORRECT")) << s->dump();
+      ++questions;
+    } else if (shows("COURSE OPTIONS")) {
+      s->send("1");
+    } else if (shows("IS THIS CORRECT?") || shows("Y = Yes")) {
+      s->send("Y");
+    } else if (shows("2.  Take Quiz")) {
+      s->send("2");
+    } else if (shows("SPACE")) {
+      s->send(" ");
+    } else {
+      s->send("x");  // a picture or another wait for any key
+    }
+  }
+  EXPECT_EQ(finalGrade(), "100") << s->dump();
+  const std::string record = inst.read("CONFIG3.DAT").substr(0, 79);
+  EXPECT_EQ(record.substr(48, 30), "100999100999999999100100999100") << record;
+  EXPECT_EQ(questions, 5 * 10 + 50);
+}
+
 }  // namespace
