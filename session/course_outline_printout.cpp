@@ -3,6 +3,7 @@
 #include <string>
 
 #include "conventions.h"
+#include "lesson_titles.h"
 #include "main_program.h"
 #include "printer_codes.h"
 #include "text.h"
@@ -36,23 +37,11 @@ std::string classLine(const std::string& jobClass) {
 }
 
 std::string lessonLine(int n, const std::string& jobClass) {
-  static constexpr std::string_view kTitles[] = {
-      "LESSON 1:  HISTORICAL PERSPECTIVES/BASIC REQUIREMENTS",
-      "LESSON 2:  AN OVERVIEW OF BASIC CHEMISTRY",
-      "LESSON 3:  CHEMICAL TYPES, HAZARDS, AND PRECAUTIONS",
-      "LESSON 4:  INCOMPATIBLE CHEMICALS",
-      "LESSON 5:  MOVING AND STORAGE",
-      "LESSON 6:  MIXING AND HANDLING",
-      "LESSON 7:  LABELING AND HAZARD CLASSIFICATION",
-      "LESSON 8:  MATERIAL SAFETY DATA SHEETS",
-      "LESSON 9:  SAFETY CLOTHING AND EQUIPMENT",
-      "LESSON 10: EMERGENCY PROCEDURES",
-  };
   bool notRequired = false;
   if (n == 2 || n == 5) notRequired = jobClass == "C";
   if (n == 4 || n == 6 || n == 9) notRequired = jobClass != "W";
   if (notRequired) return "LESSON " + std::to_string(n) + ":  IS NOT REQUIRED";
-  return std::string(kTitles[n - 1]);
+  return std::string(kLessonTitles[n - 1]);
 }
 
 }  // namespace

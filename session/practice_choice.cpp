@@ -2,30 +2,19 @@
 #include <string>
 
 #include "conventions.h"
+#include "lesson_titles.h"
 #include "main_program.h"
 #include "text.h"
 
 namespace valdor {
 
 Step MainProgram::ChoosePracticeLesson() {
-  static constexpr std::string_view kList[] = {
-      "LESSON 1:  HISTORICAL PERSPECTIVES/BASIC REQUIREMENTS",
-      "LESSON 2:  AN OVERVIEW OF BASIC CHEMISTRY",
-      "LESSON 3:  CHEMICAL TYPES, HAZARDS, AND PRECAUTIONS",
-      "LESSON 4:  INCOMPATIBLE CHEMICALS",
-      "LESSON 5:  MOVING AND STORAGE",
-      "LESSON 6:  MIXING AND HANDLING",
-      "LESSON 7:  LABELING AND HAZARD CLASSIFICATION",
-      "LESSON 8:  MATERIAL SAFETY DATA SHEETS",
-      "LESSON 9:  SAFETY CLOTHING AND EQUIPMENT",
-      "LESSON 10: EMERGENCY PROCEDURES",
-  };
   rt_.cls();
   drawScreenFrame(rt_);
   rt_.printAt(4, 25, "WHICH LESSON DO YOU WANT TO TRY?");
   rt_.printAt(5, 25, std::string(32, '-'));
   int row = 7;
-  for (auto line : kList) rt_.printAt(row++, 12, line);
+  for (auto line : kLessonTitles) rt_.printAt(row++, 12, line);
   rt_.printAt(17, 9, std::string(57, '-'));
   rt_.printAt(18, 9, " PLEASE ENTER THE LESSON NUMBER AND PRESS RETURN TO BEGIN.");
   rt_.printAt(19, 9, " (You can practice any of the above, but you'll only be");
