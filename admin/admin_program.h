@@ -5,6 +5,7 @@
 #pragma once
 #include <string>
 
+#include "records.h"
 #include "runtime.h"
 
 namespace valdor {
@@ -68,13 +69,21 @@ class AdminProgram {
   void ShowFoundHeading();
   // Re-reads the trainee's slot under the record lock, lets `change` alter
   // the fields it changes and writes the slot back: a grade written
-  // meanwhile by a trainee's session stays.
+  // meanwhile by a trainee's session stays. A slot that another session
+  // emptied, or gave to another trainee, in the meantime is left as it is.
   template <class Change>
   void RewriteSlot(Change change) {
+    const std::string name = trainee_.get(TraineeRecord::traineeName);
     rt_.lockRecords(trainee_);
     rt_.readRecord(trainee_, recordNumber_);
-    change(trainee_);
-    rt_.writeRecord(trainee_, recordNumber_);
+    // (A slot past the end of the file is written, and fails as it must.)
+    const bool stillHis = recordNumber_ > trainee_.wholeRecords() ||
+                          (trainee_.get(TraineeRecord::slotStatus) != EmptySlotMark &&
+                           trainee_.get(TraineeRecord::traineeName) == name);
+    if (stillHis) {
+      change(trainee_);
+      rt_.writeRecord(trainee_, recordNumber_);
+    }
     trainee_.unlock();
   }
   void ReadIdNumberFlag();

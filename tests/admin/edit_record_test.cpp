@@ -222,6 +222,25 @@ TEST_F(EditRecordTest, AGradeRecordedAfterTheSearchStays) {
   EXPECT_EQ(slot(1), trainee("JOHN Q SMITH", "   ", g, "222"));
 }
 
+// Meanwhile another supervisor deleted the trainee and a new trainee was
+// enrolled into his slot: the class change must not mark her lessons.
+TEST_F(EditRecordTest, ASlotGivenToAnotherTraineeMeanwhileIsLeftAsItIs) {
+  writeTrainees({trainee("JOHN SMITH")});
+  const std::string path = dir.path() + "/CONFIG3.DAT";
+  const std::string newcomer = trainee("MARY NEW");
+  bool replaced = false;
+  run(toEditMenu().type("3").type("3").type("N").space(), [&](const rt::Screen& s) {
+    if (!replaced && s.rowText(5) == "                What do you want to edit?") {
+      const int fd = ::open(path.c_str(), O_RDWR);
+      ASSERT_EQ(::pwrite(fd, newcomer.data(), 79, 0), 79);
+      ::close(fd);
+      replaced = true;
+    }
+  });
+  ASSERT_TRUE(replaced);
+  EXPECT_EQ(slot(1), newcomer);
+}
+
 TEST_F(EditRecordTest, AnEditWaitsForASessionThatHoldsTheRecordLock) {
   // The session has read the record and holds the lock while it writes; the
   // edit's write comes after and keeps both changes.
