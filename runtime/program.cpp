@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 #include "clock.h"
 #include "terminal_display.h"
@@ -46,7 +47,13 @@ int execProgram(const ProgramExit& exit) {
 int runProgram(const Block& layout, const ProgramEntry& entry) {
   const Settings settings = Settings::fromEnvironment();
   Block block = incomingBlock(layout);
-  auto display = openTerminalDisplay();
+  std::unique_ptr<Display> display;
+  try {
+    display = openTerminalDisplay();
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "VALDOR: %s\n", e.what());
+    return 1;
+  }
   RealClock clock;
   ProgramExit exit;
   try {

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the suite needs to build and test, when missing.
 set -euo pipefail
-packages=(g++ cmake make pkg-config libncurses-dev libchafa-dev libgtest-dev
+packages=(g++ cmake make pkg-config libncurses-dev libchafa-dev libglib2.0-dev libgtest-dev
           libbenchmark-dev libvterm-dev tmux)
 missing=()
 for p in "${packages[@]}"; do
