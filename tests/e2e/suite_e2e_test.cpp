@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <sstream>
 #include <string>
@@ -164,6 +165,65 @@ void pageThroughLesson(VtermSession& s, const char* title, int screens) {
   ASSERT_TRUE(s.waitFor("2.  Take Quiz")) << s.dump();
 }
 
+// Answers what each screen asks, every answer right, until `done`; the
+// options menu is answered with `option`. Gives the number of questions.
+int takeCourse(VtermSession& s, const char* option, const std::function<bool()>& done) {
+  static const auto answers = bankAnswers();
+  int questions = 0;
+  std::string last;
+  for (int step = 0; step < 3000 && !done(); ++step) {
+    // One key a screen: wait until the last key has shown its effect.
+    s.waitUntil([&] { return s.dump() != last; }, 2000ms);
+    s.waitQuiet(30ms);
+    const std::string screen = last = s.dump();
+    if (done()) break;
+    auto shows = [&](const char* text) { return screen.find(text) != std::string::npos; };
+    if (shows("(T/F)") && !shows("CORRECT")) {
+      char answer = 0;
+      for (int row = 1; row <= 25 && !answer; ++row) {
+        std::string text = s.rowText(row);
+        const auto b = text.find_first_not_of(" \xE2\x94\x82");
+        if (b == std::string::npos) continue;
+        text = text.substr(b, text.find_last_not_of(" \xE2\x94\x82") - b + 1);
+        if (auto it = answers.find(text); it != answers.end()) answer = it->second;
+      }
+      EXPECT_NE(answer, 0) << screen;
+      if (!answer) return questions;
+      s.send(std::string(1, answer) + "\r");
+      EXPECT_TRUE(s.waitFor("CORRECT")) << s.dump();
+      ++questions;
+    } else if (shows("COURSE OPTIONS")) {
+      s.send(option);
+    } else if (shows("IS THIS CORRECT?") || shows("Y = Yes")) {
+      s.send("Y");
+    } else if (shows("2.  Take Quiz")) {
+      s.send("2");
+    } else if (shows("SPACE")) {
+      s.send(" ");
+    } else {
+      s.send("x");  // a picture or another wait for any key
+    }
+  }
+  return questions;
+}
+
+// From the name entry through the enrolment of a new trainee of a class
+// ("1" management, "2" chemical worker, "3" clerical).
+void enrol(VtermSession& s, const char* name, const char* jobClass) {
+  s.send(std::string(name) + "\r");
+  ASSERT_TRUE(s.waitFor("IS IT SPELLED CORRECTLY?")) << s.dump();
+  s.send("Y");
+  ASSERT_TRUE(s.waitFor("DO YOU WANT TO BE ADDED")) << s.dump();
+  s.send("Y");
+  ASSERT_TRUE(s.waitFor("No. ?")) << s.dump();
+  s.send("77\r");
+  ASSERT_TRUE(s.waitFor("SELECT YOUR JOB CLASSIFICATION")) << s.dump();
+  s.send(jobClass);
+  ASSERT_TRUE(s.waitFor("IS THIS THE PROGRAM YOU WANT TO DO?")) << s.dump();
+  s.send("Y");
+  ASSERT_TRUE(s.waitFor("COURSE OPTIONS", 10000ms)) << s.dump();
+}
+
 // A new trainee goes from the menu through the whole fresh start of MAIN,
 // enrols as a clerical worker, takes lesson 1 and its quiz, and MAIN records
 // the grade in his record; he leaves through the menu to the shell.
@@ -287,56 +347,75 @@ TEST(Suite, LessonNineReportsAMissingScoreInItsOwnWording) {
 // requires, each with its quiz, then the final test, and is certified. The
 // trainee answers what each screen asks; every answer is right.
 TEST(Suite, AClericalWorkerTakesTheWholeCourseAndIsCertified) {
-  static const auto answers = bankAnswers();
   Installation inst;
   auto s = start(inst, "VLD");
   freshStartToNameEntry(*s);
-  s->send("LEE C. BROWN\r");
-  ASSERT_TRUE(s->waitFor("IS IT SPELLED CORRECTLY?")) << s->dump();
-  s->send("Y");
-  ASSERT_TRUE(s->waitFor("DO YOU WANT TO BE ADDED")) << s->dump();
-  s->send("Y");
-  ASSERT_TRUE(s->waitFor("No. ?")) << s->dump();
-  s->send("77\r");
-  ASSERT_TRUE(s->waitFor("SELECT YOUR JOB CLASSIFICATION")) << s->dump();
-  s->send("3");
-  ASSERT_TRUE(s->waitFor("IS THIS THE PROGRAM YOU WANT TO DO?")) << s->dump();
-  s->send("Y");
+  enrol(*s, "LEE C. BROWN", "3");
   auto finalGrade = [&] { return inst.read("CONFIG3.DAT").substr(45, 3); };
-  int questions = 0;
-  for (int step = 0; step < 3000 && finalGrade() == "   "; ++step) {
-    s->waitQuiet(30ms);
-    const std::string screen = s->dump();
-    auto shows = [&](const char* text) { return screen.find(text) != std::string::npos; };
-    if (shows("(T/F)") && !shows("CORRECT")) {
-      char answer = 0;
-      for (int row = 1; row <= 25 && !answer; ++row) {
-        std::string text = s->rowText(row);
-        const auto b = text.find_first_not_of(" \xE2\x94\x82");
-        if (b == std::string::npos) continue;
-        text = text.substr(b, text.find_last_not_of(" \xE2\x94\x82") - b + 1);
-        if (auto it = answers.find(text); it != answers.end()) answer = it->second;
-      }
-      ASSERT_NE(answer, 0) << screen;
-      s->send(std::string(1, answer) + "\r");
-      ASSERT_TRUE(s->waitFor("CORRECT")) << s->dump();
-      ++questions;
-    } else if (shows("COURSE OPTIONS")) {
-      s->send("1");
-    } else if (shows("IS THIS CORRECT?") || shows("Y = Yes")) {
-      s->send("Y");
-    } else if (shows("2.  Take Quiz")) {
-      s->send("2");
-    } else if (shows("SPACE")) {
-      s->send(" ");
-    } else {
-      s->send("x");  // a picture or another wait for any key
-    }
-  }
+  const int questions = takeCourse(*s, "1", [&] { return finalGrade() != "   "; });
   EXPECT_EQ(finalGrade(), "100") << s->dump();
   const std::string record = inst.read("CONFIG3.DAT").substr(0, 79);
   EXPECT_EQ(record.substr(48, 30), "100999100999999999100100999100") << record;
   EXPECT_EQ(questions, 5 * 10 + 50);
+}
+
+// A supervisor works on the records of trainees that MAIN enrolled: he
+// views a certified trainee's record, prints his certificate to the spool
+// file, changes his job classification and leaves through the menu.
+TEST(Suite, ASupervisorViewsCertifiesAndReclassifiesATraineeEnrolledByMain) {
+  Installation inst;
+  auto s = start(inst, "VLD");
+  freshStartToNameEntry(*s);
+  enrol(*s, "DALE K. GREEN", "1");
+  // The final test straight away, all of it right.
+  auto certified = [&] { return inst.read("CONFIG3.DAT").substr(45, 3) == "100"; };
+  EXPECT_EQ(takeCourse(*s, "2", certified), 50);
+  ASSERT_TRUE(s->waitFor("COURSE OPTIONS", 10000ms)) << s->dump();
+  s->send("4");
+  ASSERT_TRUE(s->waitFor("M A I N    M E N U", 10000ms)) << s->dump();
+  EXPECT_EQ(inst.read("CONFIG3.DAT").substr(48, 30), "      " "   999   999      999   ");
+
+  s->send("2");
+  ASSERT_TRUE(s->waitFor("VIEW INDIVIDUAL RECORD")) << s->dump();
+  // View the record: the grades, then the verdict.
+  s->send("1");
+  s->waitQuiet();
+  s->send("DALE K. GREEN\r");
+  ASSERT_TRUE(s->waitFor("INDIVIDUAL WAS FOUND")) << s->dump();
+  s->send(" ");
+  ASSERT_TRUE(s->waitFor("A certificate of completion can be provided")) << s->dump();
+  s->send(" ");
+  ASSERT_TRUE(s->waitFor("VIEW INDIVIDUAL RECORD")) << s->dump();
+  // The certificate.
+  s->send("43");
+  s->waitQuiet();
+  s->send("DALE K. GREEN\r");
+  ASSERT_TRUE(s->waitUntil([&] { return inst.read("LPT1.PRN").find("DALE K. GREEN") != std::string::npos; }))
+      << s->dump();
+  ASSERT_TRUE(s->waitFor("PLEASE CHOOSE A PRINTOUT ROUTINE", 10000ms)) << s->dump();
+  s->send("4");
+  ASSERT_TRUE(s->waitFor("VIEW INDIVIDUAL RECORD")) << s->dump();
+  // Change the classification to chemical worker.
+  s->send("31");
+  s->waitQuiet();
+  s->send("dale k. green\r");
+  s->waitQuiet();
+  s->send(" ");
+  ASSERT_TRUE(s->waitFor("What do you want to edit?")) << s->dump();
+  s->send("3");
+  s->waitQuiet();
+  s->send("2");
+  s->waitQuiet();
+  s->send("N");
+  s->waitQuiet();
+  s->send(" ");
+  ASSERT_TRUE(s->waitFor("VIEW INDIVIDUAL RECORD")) << s->dump();
+  EXPECT_EQ(inst.read("CONFIG3.DAT").substr(48, 30), std::string(30, ' ')) << "no lesson is marked any more";
+  EXPECT_EQ(inst.read("CONFIG3.DAT").substr(45, 3), "   ") << "a new class starts without a final grade";
+  s->send("5");
+  ASSERT_TRUE(s->waitFor("M A I N    M E N U", 10000ms)) << s->dump();
+  s->send("4");
+  ASSERT_TRUE(s->waitExit());
 }
 
 }  // namespace
