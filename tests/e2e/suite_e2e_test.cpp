@@ -332,6 +332,7 @@ TEST(Suite, LessonNineReportsAMissingScoreInItsOwnWording) {
   s->waitQuiet();
   s->send("1");  // the disk-swap prompt of an unknown drive set-up code
   ASSERT_TRUE(s->waitFor("F I L E  N O T  F O U N D")) << s->dump();
+  s->waitQuiet(100ms);
   EXPECT_EQ(s->find("MAKE SURE THAT YOU INSERTED THE CORRECT DISK, THEN"), std::make_pair(18, 10));
   EXPECT_EQ(s->find("PRESS THE SPACE TO RESUME THE PROGRAM."), std::make_pair(20, 16));
   {
