@@ -39,7 +39,6 @@ class MainProgram {
   Step StartFinalTest();
   Step StoreResult();
   Step QuitSession();
-  // PART-ONE-MEMBERS (add further members of these screens here)
   // Runs the screens from the given one (Run() starts at Start).
   void RunFrom(Step first);
   Step FindTrainee();
@@ -69,7 +68,6 @@ class MainProgram {
   // Objective screen of lesson n, then the disk-swap prompt and the chain.
   Step StartLesson(int lesson);
   void PromptDiskSwap();
-  // PART-TWO-MEMBERS (add further members of these screens here)
   Step ConfirmDate();
   Step EnterDate();
   Step ShowOperationalNotes();
@@ -88,7 +86,6 @@ class MainProgram {
   std::string companyName_, companyLine2_, streetAddress_, city_, state_, postalCode_;
   std::string traineeSlotCount_, idNumbersInUse_;
   std::string hazardousChemicals_[5];
-  // PART-ONE-STATE
   // Shared with the F1 display: "Y" while the lesson plan was called up by
   // F1 (it then leads back to the course options), "N" once they are drawn.
   std::string outlineDisplayFlag_;
@@ -98,7 +95,6 @@ class MainProgram {
   std::string notFoundFlag_;  // "Y": not on file and confirmed as typed
   std::string idEntry_;       // the identification number as entered
   long record_ = 0;           // the trainee record number, as a record number
-  // PART-TWO-STATE
 };
 
 // The program's entry: MAIN.
