@@ -71,18 +71,21 @@ class AdminProgram {
   // the fields it changes and writes the slot back: a grade written
   // meanwhile by a trainee's session stays. A slot that another session
   // emptied, or gave to another trainee, in the meantime is left as it is.
+  // The slot is told by the name it held when found (or as this edit last
+  // wrote it), not by the buffer, which a skipped rewrite leaves holding the
+  // other trainee's record.
   template <class Change>
   void RewriteSlot(Change change) {
-    const std::string name = trainee_.get(TraineeRecord::traineeName);
     rt_.lockRecords(trainee_);
     rt_.readRecord(trainee_, recordNumber_);
     // (A slot past the end of the file is written, and fails as it must.)
     const bool stillHis = recordNumber_ > trainee_.wholeRecords() ||
                           (trainee_.get(TraineeRecord::slotStatus) != EmptySlotMark &&
-                           trainee_.get(TraineeRecord::traineeName) == name);
+                           trainee_.get(TraineeRecord::traineeName) == slotName_);
     if (stillHis) {
       change(trainee_);
       rt_.writeRecord(trainee_, recordNumber_);
+      slotName_ = trainee_.get(TraineeRecord::traineeName);
     }
     trainee_.unlock();
   }
@@ -93,6 +96,7 @@ class AdminProgram {
   rt::RecordFile trainee_;
   std::string typedName_;
   long recordNumber_ = 0;
+  std::string slotName_;  // the stored name of the trainee's slot
   std::string idNumbersInUse_;
   // Read by the printout menu, in force for the printout chosen.
   std::string printerType_, startCodes_, emphasisOnCodes_, emphasisOffCodes_, yearText_;

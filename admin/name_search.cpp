@@ -41,7 +41,10 @@ void AdminProgram::AskTraineeName(char callerCode) {
 AdminProgram::Search AdminProgram::FindTrainee(char callerCode) {
   // Free slots take no part: an empty name finds a trainee whose name was
   // blanked, never a free slot.
-  if (ScanTraineeFile(rt_, trainee_, typedName_, recordNumber_, nullptr, true)) return Search::Found;
+  if (ScanTraineeFile(rt_, trainee_, typedName_, recordNumber_, nullptr, true)) {
+    slotName_ = trainee_.get(TraineeRecord::traineeName);
+    return Search::Found;
+  }
   if (callerCode == '5') rt_.beep();
   rt_.printAt(15, 15, "INDIVIDUAL AS ENTERED IS NOT ON FILE");
   rt_.pause(3242);

@@ -241,6 +241,27 @@ TEST_F(EditRecordTest, ASlotGivenToAnotherTraineeMeanwhileIsLeftAsItIs) {
   EXPECT_EQ(slot(1), newcomer);
 }
 
+// Once the slot has changed hands, none of the further changes of the same
+// edit may reach the newcomer's record either.
+TEST_F(EditRecordTest, LaterChangesAlsoLeaveASlotThatChangedHandsAlone) {
+  writeTrainees({trainee("JOHN SMITH")});
+  const std::string path = dir.path() + "/CONFIG3.DAT";
+  const std::string newcomer = trainee("MARY NEW", "   ", chemicalWorkerGrades(), "555");
+  bool replaced = false;
+  run(toEditMenu().type("2").line("222").type("Y").type("2").line("333").type("Y").type("1")
+          .line("MARY NEW").type("Y").type("3").type("3").type("N").space(),
+      [&](const rt::Screen& s) {
+        if (!replaced && s.rowText(5) == "                What do you want to edit?") {
+          const int fd = ::open(path.c_str(), O_RDWR);
+          ASSERT_EQ(::pwrite(fd, newcomer.data(), 79, 0), 79);
+          ::close(fd);
+          replaced = true;
+        }
+      });
+  ASSERT_TRUE(replaced);
+  EXPECT_EQ(slot(1), newcomer);
+}
+
 TEST_F(EditRecordTest, AnEditWaitsForASessionThatHoldsTheRecordLock) {
   // The session has read the record and holds the lock while it writes; the
   // edit's write comes after and keeps both changes.
