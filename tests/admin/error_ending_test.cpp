@@ -117,6 +117,25 @@ TEST_F(ErrorEndingTest, AFailedWriteEndsAfterThePauseAndReportsNoSuccess) {
   EXPECT_EQ(slot(1), trainee("ANN LEE"));
 }
 
+TEST_F(ErrorEndingTest, ADiskNotReadyIsTriedAgainAfterTheSpaceBarOnly) {
+  test::Session session(KeyScript{}.type("x").key(rt::Key::character(13)).space());
+  int tries = 0;
+  const auto out = session.run([&](rt::Runtime& rt) {
+    valdor::installErrorScreen(rt, valdor::kAdminErrorScreen);
+    rt.guard([&] {
+      if (++tries == 1) throw rt::RuntimeError(rt::err::DiskNotReady, "drive door open");
+    });
+    rt.printAt(1, 1, "after the retry");
+  });
+  EXPECT_FALSE(out.exit);
+  EXPECT_EQ(session.display().stepsLeft(), 0u);
+  EXPECT_EQ(tries, 2);
+  EXPECT_EQ(session.screen().rowText(1), "after the retry");
+  EXPECT_EQ(session.text(18, 24, 25), "D I S K  N O T  R E A D Y");
+  EXPECT_EQ(session.text(20, 2, 24), "C H E C K  D I S C,  T H");
+  EXPECT_EQ(session.clock().now().count(), 0);  // no pause before the retry
+}
+
 TEST_F(ErrorEndingTest, OutOfMemoryAndErrorTenEndAfterTheirPauseWithoutAKey) {
   struct Case {
     int code;
