@@ -142,16 +142,18 @@ TEST_F(OptionsTest, CertifiedTraineeIsToldSoWhateverHisLessons) {
 }
 
 TEST_F(OptionsTest, AllLessonsPassedLeadsToTheFinalTest) {
-  fixture::Trainee t = trainee("ANN LEE", 'C', {" 90", "", " 90", "", "", "", " 90", " 80", "", "100"}, " 60");
-  writeTrainees({t});
-  const auto out = back(rt::KeyScript().type("1").type("Y").type("Y"));
-  EXPECT_TRUE(wasShownAt(4, 15, "***   FINAL TEST FOR CERTIFICATION   ***"));
-  ASSERT_TRUE(out.exit.has_value()) << screen();
-  EXPECT_EQ(out.exit->dosName, "SCORE.COM");
-  const auto block = valdor::CommonBlock::fromBlock(*out.exit->block);
-  EXPECT_EQ(block.lessonNumber, valdor::kFinalTest);
-  EXPECT_EQ(block.gradedMode, valdor::kGraded);
-  EXPECT_EQ(block.jobClass, "C");
+  for (const char* finalGrade : {" 60", "", " 79"}) {
+    fixture::Trainee t = trainee("ANN LEE", 'C', {" 90", "", " 90", "", "", "", " 90", " 80", "", "100"}, finalGrade);
+    writeTrainees({t});
+    const auto out = back(rt::KeyScript().type("1").type("Y").type("Y"));
+    EXPECT_TRUE(wasShownAt(4, 15, "***   FINAL TEST FOR CERTIFICATION   ***")) << '"' << finalGrade << '"';
+    ASSERT_TRUE(out.exit.has_value()) << screen();
+    EXPECT_EQ(out.exit->dosName, "SCORE.COM");
+    const auto block = valdor::CommonBlock::fromBlock(*out.exit->block);
+    EXPECT_EQ(block.lessonNumber, valdor::kFinalTest);
+    EXPECT_EQ(block.gradedMode, valdor::kGraded);
+    EXPECT_EQ(block.jobClass, "C");
+  }
 }
 
 TEST_F(OptionsTest, FinalTestScreenAndAnswers) {
@@ -171,7 +173,8 @@ TEST_F(OptionsTest, FinalTestChainsByTheDriveCode) {
   const struct {
     const char* drive;
     const char* name;
-  } cases[] = {{"3", "SCORE.COM"}, {"1", "SCORE.COM"}, {"2", "B:SCORE.COM"}, {"", "B:SCORE.COM"}};
+  } cases[] = {{"3", "SCORE.COM"}, {"1", "SCORE.COM"}, {"2", "B:SCORE.COM"},
+               {"", "B:SCORE.COM"},  {"4", "B:SCORE.COM"}, {" ", "B:SCORE.COM"}};
   for (const auto& c : cases) {
     // A certified trainee may take the final test again through option 2.
     writeTrainees({trainee("ANN LEE", 'W', {}, "100")});

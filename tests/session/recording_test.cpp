@@ -3,6 +3,7 @@
 
 #include "main_fixture.h"
 #include "records.h"
+#include "text.h"
 
 namespace {
 
@@ -79,6 +80,35 @@ TEST_F(RecordingTest, UpdateLeavesTheJobClassAsTheBlockHasIt) {
   start(rt::KeyScript(), b);
   EXPECT_EQ(endBlock.jobClass, "W");
   EXPECT_EQ(traineeField(1, TraineeRecord::lessonGrades(1)), " 90");
+}
+
+TEST_F(RecordingTest, ReturnKeepsTheItemsSetBeforeTheTest) {
+  for (float mode : {valdor::kGraded, valdor::kPractice}) {
+    fixture::Trainee t = trainee("ANN LEE", 'M');
+    t.id = "ID-77";
+    writeTrainees({trainee("BOB"), t});
+    valdor::CommonBlock b = returnBlock(mode, 4, 85, "Ann Lee");
+    b.displayFlag = "GOOD";
+    b.noPrinterFlag = "OK";
+    b.jobClass = "C";
+    b.printerType = "HLASER";
+    b.printerStartCodes = rt::fit("027069", 32);
+    b.emphasisOnCodes = rt::fit("027071", 32);
+    b.emphasisOffCodes = rt::fit("027072", 32);
+    b.codeField3 = rt::fit("003", 32);
+    b.codeField4 = rt::fit("004", 32);
+    start(rt::KeyScript(), b);
+    expectAt(4, 25, "***  COURSE OPTIONS  ***");
+    // Only the flag (back to 0 at the menu) and, after a search, the
+    // record's number and identification change.
+    valdor::CommonBlock expected = b;
+    expected.gradedMode = valdor::kNoTest;
+    if (mode == valdor::kGraded) {
+      expected.recordNumber = 2;
+      expected.traineeId = rt::fit("ID-77", 9);
+    }
+    EXPECT_EQ(endBlock, expected) << mode;
+  }
 }
 
 TEST_F(RecordingTest, RecordedGradesDecideTheNextCourseStep) {

@@ -101,6 +101,20 @@ TEST_F(StartupTest, IntroPictureOnlyWithGood) {
   EXPECT_EQ(session->screen().background(), 0);
 }
 
+TEST_F(StartupTest, OnlyGoodInCapitalsAsksForThePicture) {
+  // INTRO.GRF is absent: asking for it would end on the error screen.
+  for (const char* flag : {"good", "Good", "GOO ", "    ", "GOOd"}) {
+    setup.displayFlag = flag;
+    dir.write("CONFIG2.DAT", fixture::setupFile(setup));
+    start(rt::KeyScript());
+    EXPECT_EQ(endBlock.displayFlag, flag);
+    EXPECT_EQ(session->screen().mode(), rt::ScreenMode::Text80) << '"' << flag << '"';
+    EXPECT_EQ(session->screen().find("Please follow the program prompts to").first, 3) << '"' << flag << '"';
+    for (const std::string& shown : session->display().shown())
+      EXPECT_EQ(shown.find("F I L E"), std::string::npos) << '"' << flag << '"';
+  }
+}
+
 TEST_F(StartupTest, ReturnReadsOnlyTheWorkValuesAndKeepsTheBlock) {
   setup.displayFlag = "MONO";
   setup.printerType = "HLASER";
