@@ -5,6 +5,7 @@
 
 #include "installation_fixture.h"
 #include "main_program.h"
+#include "records.h"
 
 namespace {
 
@@ -90,6 +91,67 @@ TEST(LessonThree, ShowsTheCompanySpecificationsAfterItsObjective) {
   EXPECT_EQ(scr.text(21, 10, 60), std::string(60, '_'));
   EXPECT_EQ(scr.rowText(23), "                   **  PRESS THE SPACE BAR TO CONTINUE  **");
 }
+
+TEST(LessonThree, ThroughTheCourseAlsoShowsTheCompanySpecifications) {
+  test::ScratchDir dir;
+  dir.program("LESSON3");
+  Installation inst;
+  inst.write(dir);
+  // The returning trainee has passed lessons 1 and 2: option 1 leads to lesson 3.
+  std::string record(valdor::TraineeRecord::kLength, ' ');
+  auto put = [&](rt::Field f, const std::string& text) { record.replace(f.offset, f.width, rt::fit(text, f.width)); };
+  put(valdor::TraineeRecord::slotStatus, "!");
+  put(valdor::TraineeRecord::traineeName, "JOHN Q PUBLIC");
+  put(valdor::TraineeRecord::lessonGrades(1), " 90");
+  put(valdor::TraineeRecord::lessonGrades(2), " 85");
+  dir.write("CONFIG3.DAT", record);
+  const auto block = inst.returnBlock(valdor::kPractice, "W");
+
+  rt::KeyScript keys = rt::KeyScript{}.type("1").type("Y").space();
+  {
+    test::Session s(keys);
+    s.run(valdor::RunMain, block);
+    EXPECT_EQ(s.screen().rowText(2), "                          COMPANY SPECIFICATIONS") << s.dump();
+    EXPECT_EQ(s.text(12, 25, 17), "1.  SULFURIC ACID");
+  }
+  test::Session s(keys.space());
+  const auto out = s.run(valdor::RunMain, block);
+  ASSERT_TRUE(out.exit) << s.dump();
+  EXPECT_EQ(out.exit->dosName, "LESSON3.COM");
+  const auto cb = valdor::CommonBlock::fromBlock(*out.exit->block);
+  EXPECT_EQ(cb.lessonNumber, 3.0f);
+  EXPECT_EQ(cb.gradedMode, valdor::kGraded);
+}
+
+// A key typed ahead before a prompt is written does not answer it.
+struct TypeAheadCase {
+  std::string screen;
+  rt::KeyScript keys;  // from the course options, ending in a space typed ahead
+  int row, col;
+  std::string stillShown;
+};
+void PrintTo(const TypeAheadCase& c, std::ostream* os) { *os << c.screen; }
+
+class TypeAheadAtHandOver : public ::testing::TestWithParam<TypeAheadCase> {};
+
+TEST_P(TypeAheadAtHandOver, IsDiscardedBeforeTheSpaceBarWait) {
+  const TypeAheadCase& c = GetParam();
+  test::ScratchDir dir;
+  dir.program("LESSON1");
+  Installation inst;
+  inst.driveSetupCode = "1";
+  inst.write(dir);
+  test::Session s(c.keys);
+  const auto out = s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
+  EXPECT_TRUE(out.scriptExhausted) << c.screen << ": the space typed ahead went through";
+  EXPECT_EQ(s.text(c.row, c.col, static_cast<int>(c.stillShown.size())), c.stillShown) << s.dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, TypeAheadAtHandOver,
+    ::testing::Values(TypeAheadCase{"objective", toObjective(1).ahead(" "), 19, 23, "PRESS THE SPACE BAR TO CONTINUE"},
+                      TypeAheadCase{"disk request", toObjective(1).space().ahead(" "), 17, 19,
+                                    "PRESS THE SPACE BAR WHEN READY."}));
 
 struct HandOver {
   std::string code;
