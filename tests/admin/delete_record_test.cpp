@@ -1,4 +1,7 @@
 // Deleting a trainee: the confirmation and the emptied slot.
+#include <fcntl.h>
+#include <unistd.h>
+
 #include "admin_fixture.h"
 
 namespace admintest {
@@ -51,6 +54,27 @@ TEST_F(DeleteRecordTest, YesEmptiesTheSlotInPlace) {
   // The deleted trainee is no longer found.
   run(KeyScript{}.type("1").line("JOHN SMITH"));
   EXPECT_TRUE(wasShown(15, 15, "INDIVIDUAL AS ENTERED IS NOT ON FILE"));
+}
+
+// While the confirmation was asked, another supervisor deleted the trainee
+// and a new trainee was enrolled into the slot: she must not be deleted.
+TEST_F(DeleteRecordTest, ANewcomerInTheSlotMeanwhileIsNotDeleted) {
+  writeTrainees({trainee("ANN LEE"), trainee("JOHN SMITH")});
+  const std::string newcomer = trainee("MARY NEW", "   ", chemicalWorkerGrades(), "555");
+  const std::string path = dir.path() + "/CONFIG3.DAT";
+  bool replaced = false;
+  run(KeyScript{}.type("32").line("JOHN SMITH").type("Y"), [&](const rt::Screen& s) {
+    if (!replaced && s.rowText(11).find("ARE YOU SURE") != std::string::npos) {
+      const int fd = ::open(path.c_str(), O_RDWR);
+      ASSERT_EQ(::pwrite(fd, newcomer.data(), 79, 79), 79);
+      ::close(fd);
+      replaced = true;
+    }
+  });
+  ASSERT_TRUE(replaced);
+  EXPECT_EQ(slot(2), newcomer);
+  EXPECT_EQ(slot(1), trainee("ANN LEE"));
+  EXPECT_EQ(text(9, 25, 25), "1. VIEW INDIVIDUAL RECORD");
 }
 
 }  // namespace

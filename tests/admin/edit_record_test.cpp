@@ -243,6 +243,26 @@ TEST_F(EditRecordTest, ASlotGivenToAnotherTraineeMeanwhileIsLeftAsItIs) {
 
 // Once the slot has changed hands, none of the further changes of the same
 // edit may reach the newcomer's record either.
+// Meanwhile another supervisor deleted the trainee: the edit gives the free
+// slot neither a name nor an identification number.
+TEST_F(EditRecordTest, ASlotEmptiedMeanwhileStaysFree) {
+  writeTrainees({trainee("JOHN SMITH"), emptySlot()});
+  const std::string path = dir.path() + "/CONFIG3.DAT";
+  const std::string freed = emptySlot('Z');
+  bool emptied = false;
+  run(toEditMenu().type("1").line("JACK SMITH").type("Y").type("2").line("222").type("N").space(),
+      [&](const rt::Screen& s) {
+        if (!emptied && s.rowText(5) == "                What do you want to edit?") {
+          const int fd = ::open(path.c_str(), O_RDWR);
+          ASSERT_EQ(::pwrite(fd, freed.data(), 79, 0), 79);
+          ::close(fd);
+          emptied = true;
+        }
+      });
+  ASSERT_TRUE(emptied);
+  EXPECT_EQ(slot(1), freed);
+}
+
 TEST_F(EditRecordTest, LaterChangesAlsoLeaveASlotThatChangedHandsAlone) {
   writeTrainees({trainee("JOHN SMITH")});
   const std::string path = dir.path() + "/CONFIG3.DAT";
