@@ -70,6 +70,9 @@ std::optional<rt::Key> AnsweringDisplay::readKey(rt::Micros maxWait, bool asking
     for (char c : plan_({verdicts_, attempts_++, entry, *screen_, clock_.now()})) pending_.push_back(rt::Key::character(c == '\n' ? 13 : c));
     return readKey(maxWait, asking);
   }
+  if (screen_)
+    for (Hook& h : hooks_)
+      if (screen_->find(h.needle).first != 0 && ++h.seen == h.nth) h.action();
   if (script_.empty()) throw rt::ScriptExhausted();
   const rt::ScriptStep step = script_.front();
   script_.pop_front();
@@ -78,6 +81,10 @@ std::optional<rt::Key> AnsweringDisplay::readKey(rt::Micros maxWait, bool asking
     return std::nullopt;
   }
   return step.key;
+}
+
+void AnsweringDisplay::when(std::string needle, int nth, std::function<void()> action) {
+  hooks_.push_back({std::move(needle), nth, std::move(action)});
 }
 
 valdor::CommonBlock quizBlock(float lesson, float graded, std::string jobClass) {

@@ -61,6 +61,9 @@ class AnsweringDisplay final : public rt::Display {
   // Every screen shown, as its dump.
   const std::vector<std::string>& shownScreens() const { return inner_.shown(); }
   void record() { inner_.record(true); }
+  // Runs action at the nth ask for a key (1 = the first) while `needle`
+  // stands on the screen: a disk put into the drive, a look at the colours.
+  void when(std::string needle, int nth, std::function<void()> action);
   // The first lines of the questions in the order they were shown.
   const std::vector<std::string>& shownQuestions() const { return shown_; }
 
@@ -73,6 +76,13 @@ class AnsweringDisplay final : public rt::Display {
   const rt::Screen* screen_ = nullptr;
   std::vector<std::string> shown_;
   int verdicts_ = 0, attempts_ = 0;
+  struct Hook {
+    std::string needle;
+    int nth;
+    std::function<void()> action;
+    int seen = 0;
+  };
+  std::vector<Hook> hooks_;
 };
 
 // The block a lesson program hands over for lesson n.

@@ -120,6 +120,45 @@ TEST(StartPicture, MissingPictureShowsTheFileNotFoundScreen) {
   EXPECT_EQ(s.find("PRESS THE SPACE BAR"), std::make_pair(20, 16));
 }
 
+TEST(StartColours, HoldForEveryScreenOfTheRun) {
+  struct Case {
+    std::string flag;
+    int fg, bg;
+  };
+  for (const Case& c : {Case{"GOOD", 6, 1}, Case{"MONO", 3, 0}, Case{"good", 3, 0}, Case{"", 3, 0}}) {
+    SCOPED_TRACE("display flag '" + c.flag + "'");
+    const bool picture = c.flag == "GOOD";
+    // Colours of a text cell and of a frame cell on each screen, by name.
+    std::vector<std::string> seen;
+    auto look = [&](const std::string& name, const rt::Screen& s, int row, int col) {
+      seen.push_back(name + " " + std::to_string(s.at(row, col).fg) + "/" + std::to_string(s.at(row, col).bg) +
+                     " frame " + std::to_string(s.at(2, 2).fg) + "/" + std::to_string(s.at(2, 2).bg));
+    };
+    QuizRun run(rt::KeyScript().type(picture ? "p" : "") + rt::KeyScript().space() + afterTest(true, true),
+                [&](const Asked& a) {
+                  if (a.index == 0) look("question", a.screen, 10, 16);
+                  return answerFor(a.entry->question, true) + "\r";
+                });
+    if (picture) run.dir.write("SCORE.GRF", screenImage());
+    run.display.when("THIS NOW BEGINS", 1, [&] { look("opening", run.screen(), 6, 15); });
+    run.display.when("COURSE SUBJECT", 1, [&] { look("results", run.screen(), 6, 6); });
+    run.display.when("DO YOU WISH", 1, [&] { look("offer", run.screen(), 5, 7); });
+    run.display.when("Remove your SCORE DISK", 1, [&] { look("disk", run.screen(), 10, 12); });
+    auto block = quizBlock(3);
+    block.displayFlag = c.flag;
+    block.driveSetupCode = "1";
+    run.run(block);
+    ASSERT_TRUE(run.exit.has_value()) << run.screen().dump();
+    const std::string colours = std::to_string(c.fg) + "/" + std::to_string(c.bg);
+    const std::string both = colours + " frame " + colours;
+    EXPECT_EQ(seen, (std::vector<std::string>{"opening " + both, "question " + both, "results " + both,
+                                              "offer " + both, "disk " + both}));
+    if (picture) {
+      EXPECT_EQ(run.screen().border(), 2);
+    }
+  }
+}
+
 TEST(StartWithoutTest, AsksNothingAndLetsMainRecordNothing) {
   struct Case {
     float lesson;
@@ -184,6 +223,43 @@ INSTANTIATE_TEST_SUITE_P(
         DiskCase{"2", "x 2", 12, "Make sure your VLD DISK is in Drive A, and press 2", "A:MAIN.COM", 2},
         DiskCase{"3", "", 16, "PLEASE WAIT UNTIL YOUR CHOICE IS READY", "MAIN.COM", 0},
         DiskCase{"", "q2", 3, "", "A:MAIN.COM", 1}, DiskCase{"7", "1", 3, "", "A:MAIN.COM", 0}));
+
+TEST(ReturnToMain, MissingMainShowsTheFileNotFoundScreenAndTheChainIsTriedAgainAfterAKey) {
+  struct Case {
+    std::string code, keys, mainAt, chainedTo;
+  };
+  for (const Case& c : {Case{"3", "", "MAIN", "MAIN.COM"}, Case{"1", "1", "MAIN", "MAIN.COM"},
+                        Case{"2", "2", "a/MAIN", "A:MAIN.COM"}}) {
+    SCOPED_TRACE("code '" + c.code + "'");
+    // Two keys at the error screen: MAIN is still missing after the first,
+    // in the drive after the second.
+    QuizRun run(rt::KeyScript().space() + afterTest(false) + rt::KeyScript().type(c.keys + "kq"), firstRight(6));
+    std::filesystem::remove(run.dir.path() + "/MAIN");
+    std::filesystem::create_directory(run.dir.path() + "/a");
+    run.settings_.driveA = run.dir.path() + "/a";
+    std::vector<std::string> screens;
+    auto look = [&] {
+      const rt::Screen& s = run.screen();
+      screens.push_back(s.text(16, 24, 25) + "|" + s.text(18, 10, 56) + "|" + s.text(20, 16, 42));
+    };
+    run.display.when("F I L E  N O T  F O U N D", 1, look);
+    run.display.when("F I L E  N O T  F O U N D", 2, [&] {
+      look();
+      run.dir.program(c.mainAt);
+    });
+    auto sent = quizBlock(2);
+    sent.driveSetupCode = c.code;
+    sent.noPrinterFlag = "OK";
+    run.run(sent);
+    ASSERT_TRUE(run.exit.has_value()) << run.screen().dump();
+    EXPECT_EQ(run.exit->dosName, c.chainedTo);
+    EXPECT_EQ(run.returnedBlock().scorePercent, 60.0f);
+    const std::string shown = std::string("F I L E  N O T  F O U N D") + "|" +
+                              "MAKE SURE THAT YOU HAVE INSERTED THE CORRECT DISK, THEN " + "|" +
+                              "PRESS THE SPACE BAR TO RESUME THE PROGRAM.";
+    EXPECT_EQ(screens, std::vector<std::string>(2, shown));
+  }
+}
 
 TEST(ResultSheetOffer, NoOfferWithoutAPrinter) {
   // With the no-printer flag the disk prompt follows the results at once:
