@@ -88,21 +88,23 @@ TEST(LessonFlow, DriveSetupCodeChoosesPictureDiskTextsAndQuizName) {
     const char* code;
     bool pictureOnDriveB;
     const char* row10;  // the text at row 10 of the disk-swap prompt, from column 12 ("" none)
-    bool awaitsKey;
+    const char* key;    // the key that answers the prompt ("" none is awaited)
     const char* chainedAs;
   } cases[] = {
-      {"1", false, "Remove your LESSON DISK A, insert your SCORE DISK, and press 1", true, "SCORE.COM"},
-      {"2", true, "Insert your SCORE DISK in Drive B, and press 2", true, "B:SCORE.COM"},
-      {"3", false, "", false, "SCORE.COM"},
-      {"", false, "", true, "B:SCORE.COM"},
-      {"X", false, "", true, "B:SCORE.COM"},
+      {"1", false, "Remove your LESSON DISK A, insert your SCORE DISK, and press 1", "1", "SCORE.COM"},
+      {"1", false, "Remove your LESSON DISK A, insert your SCORE DISK, and press 1", "2", "SCORE.COM"},
+      {"2", true, "Insert your SCORE DISK in Drive B, and press 2", "1", "B:SCORE.COM"},
+      {"2", true, "Insert your SCORE DISK in Drive B, and press 2", "2", "B:SCORE.COM"},
+      {"3", false, "", "", "SCORE.COM"},
+      {"", false, "", "1", "B:SCORE.COM"},
+      {"X", false, "", "2", "B:SCORE.COM"},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("drive set-up code '") + c.code + "'");
+    SCOPED_TRACE(std::string("drive set-up code '") + c.code + "', key '" + c.key + "'");
     KeyScript keys = KeyScript{}.type("p");
     for (int i = 0; i < kLesson1Screens; ++i) keys.space();
     keys.type("2");
-    if (c.awaitsKey) keys.type("1");
+    keys.type(c.key);
     LessonRun r(keys);
     r.installPrograms();
     r.installPicture(1, c.pictureOnDriveB);
