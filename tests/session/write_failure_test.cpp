@@ -1,0 +1,144 @@
+// A trainee record that cannot be written: the error screen, and after a
+// key the write again. Nothing is taken as stored until the write is done.
+#include <sys/resource.h>
+
+#include <algorithm>
+#include <csignal>
+#include <deque>
+#include <thread>
+
+#include <gtest/gtest.h>
+
+#include "error_screen.h"
+#include "main_fixture.h"
+#include "records.h"
+#include "text.h"
+
+namespace {
+
+using fixture::trainee;
+using valdor::TraineeRecord;
+
+// Writes past this many bytes of any file fail (as on a full disk) until
+// lift(); the signal that such a write raises is ignored meanwhile.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    ::getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    lift();
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+  void lift() { ::setrlimit(RLIMIT_FSIZE, &saved_); }
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = nullptr;
+};
+
+// Scripted keys; the first key asked for while the error screen is up
+// lifts the limit and is the space bar. The run ends at the course
+// options. Notes what the run showed and in which order.
+class FailingDiskDisplay final : public rt::Display {
+ public:
+  FailingDiskDisplay(std::string keys, FileSizeLimit& limit) : keys_(keys.begin(), keys.end()), limit_(limit) {}
+  void present(const rt::Screen& screen) override {
+    errorUp_ = screen.find("U N R E C O V E R A B L E  E R R O R").first == 18;
+    if (errorUp_) errorShown = true;
+    optionsUp_ = screen.find("***  COURSE OPTIONS  ***").first == 4;
+    if (optionsUp_ && !errorShown) optionsBeforeError = true;
+  }
+  std::optional<rt::Key> readKey(rt::Micros maxWait, bool asking) override {
+    if (asking && errorUp_ && !lifted_) {
+      lifted_ = true;
+      limit_.lift();
+      return rt::Key::character(' ');
+    }
+    if (asking && !keys_.empty()) {
+      const char c = keys_.front();
+      keys_.pop_front();
+      return rt::Key::character(static_cast<std::uint8_t>(c == '\n' ? 13 : c));
+    }
+    if (asking && optionsUp_) {
+      endedAtOptions = true;
+      throw rt::ScriptExhausted();
+    }
+    if (++idleReads_ > 20000) throw rt::ScriptExhausted();  // stuck elsewhere
+    std::this_thread::sleep_for(std::min(maxWait, rt::Micros{500}));
+    return std::nullopt;
+  }
+  void beep() override {}
+  void tone(int, int) override {}
+  void suspend() override {}
+  void finish() override {}
+
+  bool errorShown = false, optionsBeforeError = false, endedAtOptions = false;
+
+ private:
+  std::deque<char> keys_;
+  FileSizeLimit& limit_;
+  bool errorUp_ = false, optionsUp_ = false, lifted_ = false;
+  int idleReads_ = 0;
+};
+
+struct FailureCase {
+  const char* what;
+  valdor::StepFn first;
+  valdor::CommonBlock block;
+  std::string keys;
+  rt::Field field;  // of record 2
+  std::string stored;
+};
+
+TEST(WriteFailure, ErrorScreenThenTheWriteAgain) {
+  valdor::CommonBlock newTrainee;
+  newTrainee.traineeName = "DANA CRUZ";
+  newTrainee.driveSetupCode = "3";
+  const FailureCase cases[] = {
+      {"grade", &valdor::MainProgram::StoreResult, returnBlock(valdor::kGraded, 3, 70, "ANN LEE"), "",
+       TraineeRecord::lessonGrades(3), " 70"},
+      {"enrolment", &valdor::MainProgram::AskToBeAdded, newTrainee, "Y42\n2Y", TraineeRecord::traineeName,
+       rt::fit("DANA CRUZ", 35)},
+  };
+  for (const FailureCase& c : cases) {
+    test::ScratchDir dir;
+    fixture::Setup setup;
+    dir.write("CONFIG1.DAT", fixture::companyFile(setup));
+    dir.write("CONFIG2.DAT", fixture::setupFile(setup));
+    // Record 2, the one written, lies past the limit of 79 bytes.
+    dir.write("CONFIG3.DAT", fixture::traineeRecord(trainee("BOB")) +
+                                 (c.first == &valdor::MainProgram::StoreResult
+                                      ? fixture::traineeRecord(trainee("ANN LEE"))
+                                      : fixture::emptySlots(1)));
+    const std::string before = dir.read("CONFIG3.DAT");
+    {
+      FileSizeLimit limit(79);
+      FailingDiskDisplay display(c.keys, limit);
+      rt::RealClock clock;
+      rt::Settings settings;
+      settings.countMicros = 1;
+      rt::Runtime rt(display, clock, settings);
+      valdor::MainProgram program(rt, c.block);
+      valdor::installErrorScreen(rt, valdor::kMainErrorScreen);
+      program.ReadSetupWorkValues();
+      try {
+        program.RunFrom({c.first});
+      } catch (const rt::ScriptExhausted&) {
+      }
+      EXPECT_TRUE(display.errorShown) << c.what;
+      EXPECT_FALSE(display.optionsBeforeError) << c.what << ": the menu came before the write was done";
+      EXPECT_TRUE(display.endedAtOptions) << c.what;
+    }
+    const std::string after = dir.read("CONFIG3.DAT");
+    ASSERT_EQ(after.size(), before.size()) << c.what;
+    EXPECT_EQ(after.substr(0, 79), before.substr(0, 79)) << c.what;
+    EXPECT_EQ(fixture::field(after, 79, 2, c.field.offset, c.field.width), c.stored) << c.what;
+  }
+}
+
+}  // namespace
