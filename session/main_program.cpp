@@ -50,7 +50,14 @@ Step MainProgram::Start() {
 }
 
 Step MainProgram::FreshStart() {
+  // The set-up notice of an installation that is not set up leaves the
+  // suite on any key: F1 and F2 count as keys there, not as a way into the
+  // course options of an installation that has no set-up.
+  rt_.trap(rt::Key::function(1), false);
+  rt_.trap(rt::Key::function(2), false);
   CheckSetupFlag();
+  rt_.trap(rt::Key::function(1), true);
+  rt_.trap(rt::Key::function(2), true);
   LoadSetup();
   if (cb_.displayFlag == "GOOD") showStartPicture(rt_, "INTRO.GRF", kMainPicture);
   return {&MainProgram::ShowPromptsBox};

@@ -236,4 +236,33 @@ TEST_F(FreshStart, ColourTitleScreenAndCompanyTitle) {
   EXPECT_EQ(scr.foreground(), 6) << "colour back to 6 after the prompt";
 }
 
+// F1 and F2 at the notice of an installation that is not set up: a key
+// like any other, which leaves for the menu program; no outline, no
+// printout, no course options, no trainee file.
+class NotSetUp : public ::testing::TestWithParam<int> {};
+
+TEST_P(NotSetUp, FunctionKeyAtTheNoticeLeavesForTheMenuProgram) {
+  test::ScratchDir dir;
+  dir.write("CONFIG1.DAT", std::string(145, ' '));
+  dir.program("VLD");
+  rt::Settings settings = test::Session::quickSettings();
+  settings.printer = dir.path() + "/printer.out";
+  test::Session s(rt::KeyScript{}.fn(GetParam()).space().type("1"), settings);
+  const auto out = s.run(valdor::RunMain);
+  ASSERT_TRUE(out.exit) << s.dump();
+  EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::Start);
+  EXPECT_EQ(out.exit->dosName, "VLD");
+  EXPECT_FALSE(dir.exists("printer.out"));
+  EXPECT_FALSE(dir.exists("CONFIG3.DAT"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, NotSetUp, ::testing::Values(1, 2));
+
+TEST_F(FreshStart, FunctionKeysAreLiveOnceTheSetUpIsChecked) {
+  inst.write(dir);
+  test::Session s(rt::KeyScript{}.fn(1));  // at the prompts box
+  run(s);
+  EXPECT_EQ(s.text(5, 21, 33), "C O U R S E  L E S S O N  P L A N") << s.dump();
+}
+
 }  // namespace
