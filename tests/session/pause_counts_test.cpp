@@ -1,0 +1,77 @@
+// How long the sign-in, enrolment, course and recording screens hold, in
+// counts on the virtual clock: every pause and timed wait along a path,
+// up to the first wait for a key that the script leaves unanswered.
+#include <gtest/gtest.h>
+
+#include "main_fixture.h"
+#include "records.h"
+
+namespace {
+
+using fixture::trainee;
+using valdor::MainProgram;
+
+const std::string kName36 = "ALEXANDRA MARGARET PENNYWORTH-SMYTHE";
+
+struct CountsCase {
+  const char* what;
+  valdor::StepFn first;  // nullptr: from the program's start
+  float gradedMode;      // of the block (a return when started from the start)
+  float lesson;
+  std::vector<fixture::Trainee> slots;
+  rt::KeyScript keys;
+  long long counts;
+};
+
+class PauseCountsTest : public MainTest {};
+
+TEST_F(PauseCountsTest, EachPathHoldsForItsCounts) {
+  const std::vector<fixture::Trainee> annAndFree = {trainee("ANN LEE"), fixture::Trainee{}};
+  const std::vector<fixture::Trainee> full = {trainee("ANN LEE")};
+  const std::vector<fixture::Trainee> certified = {trainee("ANN LEE", 'W', {" 90"}, " 90")};
+  const CountsCase cases[] = {
+      {"name too long", &MainProgram::EnterTraineeName, 0, 0, annAndFree, rt::KeyScript().line(kName36), 1580},
+      {"found: search", &MainProgram::EnterTraineeName, 0, 0, annAndFree, rt::KeyScript().line("ANN LEE"), 21232},
+      {"certified: wrong key", &MainProgram::EnterTraineeName, 0, 0, certified,
+       rt::KeyScript().line("ANN LEE").type("x"), 21232 + 3300},
+      {"not on file, file full, wrong key", &MainProgram::EnterTraineeName, 0, 0, full,
+       rt::KeyScript().line("BOB").type("x"), 21232 + 3242 + 3500},
+      {"spelling: both waits run out, wrong key", &MainProgram::EnterTraineeName, 0, 0, annAndFree,
+       rt::KeyScript().line("BOB").idle(2).type("x"), 21232 + 3242 + 12500 + 12700 + 1245},
+      {"spelling: keys end the waits", &MainProgram::EnterTraineeName, 0, 0, annAndFree,
+       rt::KeyScript().line("BOB").type("ab"), 21232 + 3242},
+      {"added? wrong key", &MainProgram::AskToBeAdded, 0, 0, annAndFree, rt::KeyScript().type("x"), 3500},
+      {"identification too long", &MainProgram::AskToBeAdded, 0, 0, annAndFree,
+       rt::KeyScript().type("Y").line("1234567890"), 1580},
+      {"class menu: wrong key", &MainProgram::AskToBeAdded, 0, 0, annAndFree,
+       rt::KeyScript().type("Y").line("1").type("x"), 1450},
+      {"enrolled, message waits out", &MainProgram::AskToBeAdded, 0, 0, annAndFree,
+       rt::KeyScript().type("Y").line("1").type("2").type("Y").idle(), 9232 + 9200 + 43200},
+      {"enrolled, key ends the message", &MainProgram::AskToBeAdded, 0, 0, annAndFree,
+       rt::KeyScript().type("Y").line("1").type("2").type("Y").type("z"), 9232 + 9200},
+      {"no empty slot", &MainProgram::AskToBeAdded, 0, 0, full,
+       rt::KeyScript().type("Y").line("1").type("2").type("Y"), 9232 + 29542},
+      {"option 1: not found", nullptr, valdor::kPractice, 4, {trainee("BOB")}, rt::KeyScript().type("1"),
+       850 + 1232 + 6242},
+      {"option 1: wrong key at the confirmation", nullptr, valdor::kPractice, 4, annAndFree,
+       rt::KeyScript().type("1").type("x"), 850 + 1232 + 3300},
+      {"option 2: wrong key", nullptr, valdor::kPractice, 4, annAndFree, rt::KeyScript().type("2").type("x"), 3300},
+      {"quit, both waits run out", nullptr, valdor::kPractice, 4, annAndFree, rt::KeyScript().type("4").idle(),
+       9450 + 13597},
+      {"quit, a key ends the second wait", nullptr, valdor::kPractice, 4, annAndFree,
+       rt::KeyScript().type("4").type("q"), 9450},
+      {"grade stored", nullptr, valdor::kGraded, 4, annAndFree, rt::KeyScript(), 1232 + 3000},
+      {"grade not stored", nullptr, valdor::kGraded, 4, {trainee("BOB")}, rt::KeyScript(), 1232 + 6242},
+  };
+  for (const CountsCase& c : cases) {
+    writeTrainees(c.slots);
+    const valdor::CommonBlock block = returnBlock(c.gradedMode, c.lesson, 75, "ANN LEE");
+    if (c.first)
+      from(c.first, c.keys, block);
+    else
+      start(c.keys, block);
+    EXPECT_EQ(session->clock().now().count(), c.counts * 250) << c.what << "\n" << screen();
+  }
+}
+
+}  // namespace
