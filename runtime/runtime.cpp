@@ -41,7 +41,9 @@ void Runtime::presentIfChanged() {
 
 std::optional<Key> Runtime::pull(Micros maxWait, bool asking) {
   auto k = display_.readKey(maxWait, asking);
-  if (k && traps_.count(static_cast<std::uint8_t>(k->code)) && k->isExtended()) throw KeyTrap{*k};
+  // On the error screen a trapped key is a key like any other: the error
+  // routine decides how the program goes on.
+  if (k && !inHandler_ && k->isExtended() && traps_.count(static_cast<std::uint8_t>(k->code))) throw KeyTrap{*k};
   return k;
 }
 

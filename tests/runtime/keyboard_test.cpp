@@ -118,3 +118,21 @@ TEST(Keyboard, AnExhaustedScriptEndsTheTestInsteadOfHanging) {
 }
 
 }  // namespace
+
+namespace {
+
+// The error screen waits for any key; a trapped key is one of them there.
+TEST(Keyboard, OnTheErrorScreenATrappedKeyIsAKey) {
+  test::ScratchDir dir;
+  test::Session s(rt::KeyScript().fn(1));
+  s.runtime().trap(rt::Key::function(1), true);
+  rt::Key seen{};
+  s.runtime().onError([&](int) {
+    seen = s.runtime().waitKey();
+    return rt::ErrorAction::End;
+  });
+  EXPECT_THROW(s.runtime().loadPicture("INTRO.GRF"), rt::ProgramExit);
+  EXPECT_EQ(seen, rt::Key::function(1));
+}
+
+}  // namespace
