@@ -1,6 +1,7 @@
 // How long the sign-in, enrolment, course and recording screens hold, in
 // counts on the virtual clock: every pause and timed wait along a path,
-// up to the first wait for a key that the script leaves unanswered.
+// up to the first wait for a key that the script leaves unanswered, and
+// the beeps on the way.
 #include <gtest/gtest.h>
 
 #include "main_fixture.h"
@@ -21,47 +22,48 @@ struct CountsCase {
   std::vector<fixture::Trainee> slots;
   rt::KeyScript keys;
   long long counts;
+  int beeps;
 };
 
 class PauseCountsTest : public MainTest {};
 
-TEST_F(PauseCountsTest, EachPathHoldsForItsCounts) {
+TEST_F(PauseCountsTest, EachPathHoldsForItsCountsWithItsBeeps) {
   const std::vector<fixture::Trainee> annAndFree = {trainee("ANN LEE"), fixture::Trainee{}};
   const std::vector<fixture::Trainee> full = {trainee("ANN LEE")};
   const std::vector<fixture::Trainee> certified = {trainee("ANN LEE", 'W', {" 90"}, " 90")};
   const CountsCase cases[] = {
-      {"name too long", &MainProgram::EnterTraineeName, 0, 0, annAndFree, rt::KeyScript().line(kName36), 1580},
-      {"found: search", &MainProgram::EnterTraineeName, 0, 0, annAndFree, rt::KeyScript().line("ANN LEE"), 21232},
+      {"name too long", &MainProgram::EnterTraineeName, 0, 0, annAndFree, rt::KeyScript().line(kName36), 1580, 1},
+      {"found: search", &MainProgram::EnterTraineeName, 0, 0, annAndFree, rt::KeyScript().line("ANN LEE"), 21232, 0},
       {"certified: wrong key", &MainProgram::EnterTraineeName, 0, 0, certified,
-       rt::KeyScript().line("ANN LEE").type("x"), 21232 + 3300},
+       rt::KeyScript().line("ANN LEE").type("x"), 21232 + 3300, 1},
       {"not on file, file full, wrong key", &MainProgram::EnterTraineeName, 0, 0, full,
-       rt::KeyScript().line("BOB").type("x"), 21232 + 3242 + 3500},
+       rt::KeyScript().line("BOB").type("x"), 21232 + 3242 + 3500, 2},
       {"spelling: both waits run out, wrong key", &MainProgram::EnterTraineeName, 0, 0, annAndFree,
-       rt::KeyScript().line("BOB").idle(2).type("x"), 21232 + 3242 + 12500 + 12700 + 1245},
+       rt::KeyScript().line("BOB").idle(2).type("x"), 21232 + 3242 + 12500 + 12700 + 1245, 1},
       {"spelling: keys end the waits", &MainProgram::EnterTraineeName, 0, 0, annAndFree,
-       rt::KeyScript().line("BOB").type("ab"), 21232 + 3242},
-      {"added? wrong key", &MainProgram::AskToBeAdded, 0, 0, annAndFree, rt::KeyScript().type("x"), 3500},
+       rt::KeyScript().line("BOB").type("ab"), 21232 + 3242, 0},
+      {"added? wrong key", &MainProgram::AskToBeAdded, 0, 0, annAndFree, rt::KeyScript().type("x"), 3500, 1},
       {"identification too long", &MainProgram::AskToBeAdded, 0, 0, annAndFree,
-       rt::KeyScript().type("Y").line("1234567890"), 1580},
+       rt::KeyScript().type("Y").line("1234567890"), 1580, 1},
       {"class menu: wrong key", &MainProgram::AskToBeAdded, 0, 0, annAndFree,
-       rt::KeyScript().type("Y").line("1").type("x"), 1450},
+       rt::KeyScript().type("Y").line("1").type("x"), 1450, 1},
       {"enrolled, message waits out", &MainProgram::AskToBeAdded, 0, 0, annAndFree,
-       rt::KeyScript().type("Y").line("1").type("2").type("Y").idle(), 9232 + 9200 + 43200},
+       rt::KeyScript().type("Y").line("1").type("2").type("Y").idle(), 9232 + 9200 + 43200, 0},
       {"enrolled, key ends the message", &MainProgram::AskToBeAdded, 0, 0, annAndFree,
-       rt::KeyScript().type("Y").line("1").type("2").type("Y").type("z"), 9232 + 9200},
+       rt::KeyScript().type("Y").line("1").type("2").type("Y").type("z"), 9232 + 9200, 0},
       {"no empty slot", &MainProgram::AskToBeAdded, 0, 0, full,
-       rt::KeyScript().type("Y").line("1").type("2").type("Y"), 9232 + 29542},
+       rt::KeyScript().type("Y").line("1").type("2").type("Y"), 9232 + 29542, 2},
       {"option 1: not found", nullptr, valdor::kPractice, 4, {trainee("BOB")}, rt::KeyScript().type("1"),
-       850 + 1232 + 6242},
+       850 + 1232 + 6242, 0},
       {"option 1: wrong key at the confirmation", nullptr, valdor::kPractice, 4, annAndFree,
-       rt::KeyScript().type("1").type("x"), 850 + 1232 + 3300},
-      {"option 2: wrong key", nullptr, valdor::kPractice, 4, annAndFree, rt::KeyScript().type("2").type("x"), 3300},
+       rt::KeyScript().type("1").type("x"), 850 + 1232 + 3300, 1},
+      {"option 2: wrong key", nullptr, valdor::kPractice, 4, annAndFree, rt::KeyScript().type("2").type("x"), 3300, 1},
       {"quit, both waits run out", nullptr, valdor::kPractice, 4, annAndFree, rt::KeyScript().type("4").idle(),
-       9450 + 13597},
+       9450 + 13597, 0},
       {"quit, a key ends the second wait", nullptr, valdor::kPractice, 4, annAndFree,
-       rt::KeyScript().type("4").type("q"), 9450},
-      {"grade stored", nullptr, valdor::kGraded, 4, annAndFree, rt::KeyScript(), 1232 + 3000},
-      {"grade not stored", nullptr, valdor::kGraded, 4, {trainee("BOB")}, rt::KeyScript(), 1232 + 6242},
+       rt::KeyScript().type("4").type("q"), 9450, 0},
+      {"grade stored", nullptr, valdor::kGraded, 4, annAndFree, rt::KeyScript(), 1232 + 3000, 0},
+      {"grade not stored", nullptr, valdor::kGraded, 4, {trainee("BOB")}, rt::KeyScript(), 1232 + 6242, 1},
   };
   for (const CountsCase& c : cases) {
     writeTrainees(c.slots);
@@ -71,6 +73,7 @@ TEST_F(PauseCountsTest, EachPathHoldsForItsCounts) {
     else
       start(c.keys, block);
     EXPECT_EQ(session->clock().now().count(), c.counts * 250) << c.what << "\n" << screen();
+    EXPECT_EQ(session->display().beeps(), c.beeps) << c.what;
   }
 }
 
