@@ -31,7 +31,18 @@ KeyScript& KeyScript::idle(int n) {
 
 void HeadlessDisplay::present(const Screen& screen) {
   ++presents_;
-  if (recording_) shown_.push_back(screen.dump());
+  last_ = &screen;
+  if (recording_) shown_.push_back(screen);
+}
+
+std::vector<std::string> HeadlessDisplay::shown() const {
+  std::vector<std::string> dumps;
+  for (const Screen& s : shown_) dumps.push_back(s.dump());
+  return dumps;
+}
+
+void HeadlessDisplay::when(std::string needle, int nth, std::function<void()> action) {
+  hooks_.push_back(Hook{std::move(needle), nth, std::move(action)});
 }
 
 void HeadlessDisplay::add(const KeyScript& more) {
@@ -39,6 +50,11 @@ void HeadlessDisplay::add(const KeyScript& more) {
 }
 
 std::optional<Key> HeadlessDisplay::readKey(Micros maxWait, bool asking) {
+  if (asking && last_) {
+    if (onAsk_) onAsk_(*last_);
+    for (Hook& h : hooks_)
+      if (h.seen < h.nth && last_->find(h.needle).first != 0 && ++h.seen == h.nth) h.action();
+  }
   if (!script_.empty() && script_.front().kind == ScriptStep::Kind::Ahead) {
     const Key k = script_.front().key;
     script_.pop_front();

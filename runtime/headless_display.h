@@ -6,6 +6,7 @@
 // so a test never hangs.
 #pragma once
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -57,19 +58,36 @@ class HeadlessDisplay final : public Display {
   void finish() override {}
 
   void add(const KeyScript& more);
+  // Runs at every ask for a key, with the screen as it was last shown: a
+  // test puts a file in place or changes a record while a screen waits.
+  void onAsk(std::function<void(const Screen&)> hook) { onAsk_ = std::move(hook); }
+  // Runs the action at the nth ask (1 = the first) while `needle` stands on
+  // the screen.
+  void when(std::string needle, int nth, std::function<void()> action);
   std::size_t stepsLeft() const { return script_.size(); }
   int beeps() const { return beeps_; }
   int presents() const { return presents_; }
-  // Every screen shown, as its dump, when recording is on.
+  // Every screen shown, when recording is on.
   void record(bool on) { recording_ = on; }
-  const std::vector<std::string>& shown() const { return shown_; }
+  const std::vector<Screen>& shownScreens() const { return shown_; }
+  // The same, as their dumps.
+  std::vector<std::string> shown() const;
 
  private:
   VirtualClock& clock_;
   std::deque<ScriptStep> script_;
   int beeps_ = 0, tones_ = 0, suspends_ = 0, presents_ = 0;
   bool recording_ = false;
-  std::vector<std::string> shown_;
+  std::vector<Screen> shown_;
+  const Screen* last_ = nullptr;
+  std::function<void(const Screen&)> onAsk_;
+  struct Hook {
+    std::string needle;
+    int nth;
+    std::function<void()> action;
+    int seen = 0;
+  };
+  std::vector<Hook> hooks_;
 };
 
 }  // namespace rt

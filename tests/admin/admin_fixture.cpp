@@ -101,41 +101,13 @@ rt::Settings AdminTest::settings(long dateOffsetDays) const {
   return s;
 }
 
-namespace {
-class HookDisplay final : public rt::Display {
- public:
-  HookDisplay(rt::HeadlessDisplay& inner, ScreenHook hook, std::vector<rt::Screen>& shown)
-      : inner_(inner), hook_(std::move(hook)), shown_(shown) {}
-  void present(const rt::Screen& screen) override {
-    last_ = &screen;
-    shown_.push_back(screen);
-    inner_.present(screen);
-  }
-  std::optional<rt::Key> readKey(rt::Micros maxWait, bool asking) override {
-    if (asking && hook_ && last_) hook_(*last_);
-    return inner_.readKey(maxWait, asking);
-  }
-  void beep() override { inner_.beep(); }
-  void tone(int f, int d) override { inner_.tone(f, d); }
-  void suspend() override { inner_.suspend(); }
-  void finish() override { inner_.finish(); }
-
- private:
-  rt::HeadlessDisplay& inner_;
-  ScreenHook hook_;
-  const rt::Screen* last_ = nullptr;
-  std::vector<rt::Screen>& shown_;
-};
-}  // namespace
-
 test::Session::Outcome AdminTest::run(rt::KeyScript script, rt::Settings s, Hook onAsk) {
   runtime_.reset();
-  hook_.reset();
   clock_ = std::make_unique<rt::VirtualClock>();
   headless_ = std::make_unique<rt::HeadlessDisplay>(*clock_, std::move(script));
-  shown_ = std::make_unique<std::vector<rt::Screen>>();
-  hook_ = std::make_unique<HookDisplay>(*headless_, std::move(onAsk), *shown_);
-  runtime_ = std::make_unique<rt::Runtime>(*hook_, *clock_, std::move(s));
+  headless_->record(true);
+  if (onAsk) headless_->onAsk(std::move(onAsk));
+  runtime_ = std::make_unique<rt::Runtime>(*headless_, *clock_, std::move(s));
   test::Session::Outcome out;
   try {
     valdor::RunAdmin(*runtime_);
@@ -152,13 +124,13 @@ test::Session::Outcome AdminTest::run(rt::KeyScript script, rt::Settings s, Hook
 double AdminTest::counts() const { return static_cast<double>(clock_->now().count()) / 250.0; }
 
 bool AdminTest::wasShown(int row, int col, std::string_view want) const {
-  for (const rt::Screen& shown : *shown_)
+  for (const rt::Screen& shown : headless_->shownScreens())
     if (shown.text(row, col, static_cast<int>(want.size())) == want) return true;
   return false;
 }
 
 bool AdminTest::anyShown(const std::function<bool(const rt::Screen&)>& test) const {
-  for (const rt::Screen& shown : *shown_)
+  for (const rt::Screen& shown : headless_->shownScreens())
     if (test(shown)) return true;
   return false;
 }

@@ -79,8 +79,6 @@ class AdminTest : public ::testing::Test {
  private:
   std::unique_ptr<rt::VirtualClock> clock_;
   std::unique_ptr<rt::HeadlessDisplay> headless_;
-  std::unique_ptr<std::vector<rt::Screen>> shown_;
-  std::unique_ptr<rt::Display> hook_;
   std::unique_ptr<rt::Runtime> runtime_;
 };
 

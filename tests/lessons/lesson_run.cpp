@@ -6,26 +6,8 @@
 
 namespace lessons_test {
 
-void HookDisplay::present(const rt::Screen& screen) {
-  screen_ = &screen;
-  shown_.push_back(screen.dump());
-  inner_.present(screen);
-}
-
-std::optional<rt::Key> HookDisplay::readKey(rt::Micros maxWait, bool asking) {
-  if (asking && screen_) {
-    for (Hook& h : hooks_) {
-      if (h.seen < h.nth && screen_->find(h.needle).first != 0 && ++h.seen == h.nth) h.action();
-    }
-  }
-  return inner_.readKey(maxWait, asking);
-}
-
-void HookDisplay::when(std::string needle, int nth, std::function<void()> action) {
-  hooks_.push_back(Hook{std::move(needle), nth, std::move(action)});
-}
-
 LessonRun::LessonRun(rt::KeyScript script) : display_(clock_, std::move(script)) {
+  display_.record(true);
   settings_ = test::Session::quickSettings();
   settings_.driveB = "b";
   std::filesystem::create_directory(dir_.path() + "/b");

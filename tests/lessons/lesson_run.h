@@ -14,38 +14,6 @@
 
 namespace lessons_test {
 
-// The headless display, plus actions that run when the program asks for a
-// key while the screen shows a text.
-class HookDisplay final : public rt::Display {
- public:
-  HookDisplay(rt::VirtualClock& clock, rt::KeyScript script) : inner_(clock, std::move(script)) {}
-
-  void present(const rt::Screen& screen) override;
-  std::optional<rt::Key> readKey(rt::Micros maxWait, bool asking) override;
-  void beep() override { inner_.beep(); }
-  void tone(int f, int d) override { inner_.tone(f, d); }
-  void suspend() override {}
-  void finish() override {}
-
-  // At the nth ask (1 = the first) while `needle` is on the screen.
-  void when(std::string needle, int nth, std::function<void()> action);
-  int beeps() const { return inner_.beeps(); }
-  // Every screen shown, as its dump.
-  const std::vector<std::string>& shown() const { return shown_; }
-
- private:
-  struct Hook {
-    std::string needle;
-    int nth;
-    std::function<void()> action;
-    int seen = 0;
-  };
-  rt::HeadlessDisplay inner_;
-  const rt::Screen* screen_ = nullptr;
-  std::vector<Hook> hooks_;
-  std::vector<std::string> shown_;
-};
-
 class LessonRun {
  public:
   explicit LessonRun(rt::KeyScript script = {});
@@ -69,7 +37,7 @@ class LessonRun {
   rt::Screen& screen() { return rt_->screen(); }
   rt::Runtime& runtime() { return *rt_; }
   rt::VirtualClock& clock() { return clock_; }
-  HookDisplay& display() { return display_; }
+  rt::HeadlessDisplay& display() { return display_; }
   const test::ScratchDir& dir() const { return dir_; }
   // Counts elapsed on the virtual clock since the start of the run.
   double countsSinceStart() const;
@@ -77,7 +45,7 @@ class LessonRun {
  private:
   test::ScratchDir dir_;
   rt::VirtualClock clock_;
-  HookDisplay display_;
+  rt::HeadlessDisplay display_;
   rt::Settings settings_;
   std::unique_ptr<rt::Runtime> rt_;
   rt::Micros start_{0};

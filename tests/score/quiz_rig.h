@@ -59,7 +59,7 @@ class AnsweringDisplay final : public rt::Display {
 
   int beeps() const { return inner_.beeps(); }
   // Every screen shown, as its dump.
-  const std::vector<std::string>& shownScreens() const { return inner_.shown(); }
+  std::vector<std::string> shownScreens() const { return inner_.shown(); }
   void record() { inner_.record(true); }
   // Runs action at the nth ask for a key (1 = the first) while `needle`
   // stands on the screen: a disk put into the drive, a look at the colours.

@@ -204,7 +204,7 @@ TEST_P(DiskPrompt, AsksForTheDiskThenChainsToTheLesson) {
   EXPECT_EQ(scr.text(2, 2, 1), "\xDA");
   EXPECT_TRUE(blank(scr, 17, 3, 75)) << "only the wait text stands in the frame";
   // The objective's space bar is the last key; the wait is a pause of 3857.
-  const std::string& last = s.display().shown().back();
+  const std::string last = s.display().shown().back();
   EXPECT_NE(last.find("PLEASE WAIT UNTIL YOUR CHOICE IS READY."), std::string::npos);
 }
 
