@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstring>
+#include <functional>
 #include <future>
 #include <thread>
 
@@ -222,6 +223,20 @@ TEST_F(EditRecordTest, AGradeRecordedAfterTheSearchStays) {
   EXPECT_EQ(slot(1), trainee("JOHN Q SMITH", "   ", g, "222"));
 }
 
+// A hook that, the first time the edit menu waits, writes `record` over
+// slot 1 as another session would; `done` tells whether it ran.
+std::function<void(const rt::Screen&)> replaceSlotAtEditMenu(const std::string& path, const std::string& record,
+                                                             bool& done) {
+  return [&path, &record, &done](const rt::Screen& s) {
+    if (!done && s.rowText(5) == "                What do you want to edit?") {
+      const int fd = ::open(path.c_str(), O_RDWR);
+      ASSERT_EQ(::pwrite(fd, record.data(), 79, 0), 79);
+      ::close(fd);
+      done = true;
+    }
+  };
+}
+
 // Meanwhile another supervisor deleted the trainee and a new trainee was
 // enrolled into his slot: the class change must not mark her lessons.
 TEST_F(EditRecordTest, ASlotGivenToAnotherTraineeMeanwhileIsLeftAsItIs) {
@@ -229,20 +244,11 @@ TEST_F(EditRecordTest, ASlotGivenToAnotherTraineeMeanwhileIsLeftAsItIs) {
   const std::string path = dir.path() + "/CONFIG3.DAT";
   const std::string newcomer = trainee("MARY NEW");
   bool replaced = false;
-  run(toEditMenu().type("3").type("3").type("N").space(), [&](const rt::Screen& s) {
-    if (!replaced && s.rowText(5) == "                What do you want to edit?") {
-      const int fd = ::open(path.c_str(), O_RDWR);
-      ASSERT_EQ(::pwrite(fd, newcomer.data(), 79, 0), 79);
-      ::close(fd);
-      replaced = true;
-    }
-  });
+  run(toEditMenu().type("3").type("3").type("N").space(), replaceSlotAtEditMenu(path, newcomer, replaced));
   ASSERT_TRUE(replaced);
   EXPECT_EQ(slot(1), newcomer);
 }
 
-// Once the slot has changed hands, none of the further changes of the same
-// edit may reach the newcomer's record either.
 // Meanwhile another supervisor deleted the trainee: the edit gives the free
 // slot neither a name nor an identification number.
 TEST_F(EditRecordTest, ASlotEmptiedMeanwhileStaysFree) {
@@ -251,18 +257,13 @@ TEST_F(EditRecordTest, ASlotEmptiedMeanwhileStaysFree) {
   const std::string freed = emptySlot('Z');
   bool emptied = false;
   run(toEditMenu().type("1").line("JACK SMITH").type("Y").type("2").line("222").type("N").space(),
-      [&](const rt::Screen& s) {
-        if (!emptied && s.rowText(5) == "                What do you want to edit?") {
-          const int fd = ::open(path.c_str(), O_RDWR);
-          ASSERT_EQ(::pwrite(fd, freed.data(), 79, 0), 79);
-          ::close(fd);
-          emptied = true;
-        }
-      });
+      replaceSlotAtEditMenu(path, freed, emptied));
   ASSERT_TRUE(emptied);
   EXPECT_EQ(slot(1), freed);
 }
 
+// Once the slot has changed hands, none of the further changes of the same
+// edit may reach the newcomer's record either.
 TEST_F(EditRecordTest, LaterChangesAlsoLeaveASlotThatChangedHandsAlone) {
   writeTrainees({trainee("JOHN SMITH")});
   const std::string path = dir.path() + "/CONFIG3.DAT";
@@ -270,14 +271,7 @@ TEST_F(EditRecordTest, LaterChangesAlsoLeaveASlotThatChangedHandsAlone) {
   bool replaced = false;
   run(toEditMenu().type("2").line("222").type("Y").type("2").line("333").type("Y").type("1")
           .line("MARY NEW").type("Y").type("3").type("3").type("N").space(),
-      [&](const rt::Screen& s) {
-        if (!replaced && s.rowText(5) == "                What do you want to edit?") {
-          const int fd = ::open(path.c_str(), O_RDWR);
-          ASSERT_EQ(::pwrite(fd, newcomer.data(), 79, 0), 79);
-          ::close(fd);
-          replaced = true;
-        }
-      });
+      replaceSlotAtEditMenu(path, newcomer, replaced));
   ASSERT_TRUE(replaced);
   EXPECT_EQ(slot(1), newcomer);
 }
