@@ -2,76 +2,28 @@
 
 #include <fcntl.h>
 #include <signal.h>
-#include <sys/wait.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <sstream>
-#include <vector>
 
 #include "errors.h"
+#include "print_command.h"
 
 namespace rt {
 
-Printer::Printer(const Settings& settings) : settings_(settings) {}
+Printer::Printer(const Settings& settings) : settings_(settings) {
+  // Set once for the program: a printer device that is a pipe whose reader
+  // went away makes a write fail (27) rather than end the program.
+  ::signal(SIGPIPE, SIG_IGN);
+  std::istringstream words(settings_.printCommand);
+  for (std::string w; words >> w;) commandWords_.push_back(w);
+}
 
 Printer::~Printer() { close(); }
-
-void Printer::open() {
-  if (fd_ >= 0) return;
-  if (!settings_.printCommand.empty()) {
-    std::istringstream words(settings_.printCommand);
-    std::vector<std::string> argv;
-    for (std::string w; words >> w;) argv.push_back(w);
-    int pipeFds[2];
-    if (argv.empty() || ::pipe2(pipeFds, O_CLOEXEC) != 0)
-      throw RuntimeError(err::DeviceTimeout, "print command cannot start");
-    const pid_t pid = ::fork();
-    if (pid < 0) {
-      ::close(pipeFds[0]);
-      ::close(pipeFds[1]);
-      throw RuntimeError(err::DeviceTimeout, "print command cannot start");
-    }
-    if (pid == 0) {
-      ::dup2(pipeFds[0], 0);
-      const int devnull = ::open("/dev/null", O_WRONLY);
-      if (devnull >= 0) ::dup2(devnull, 1), ::dup2(devnull, 2);
-      std::vector<char*> args;
-      for (auto& a : argv) args.push_back(a.data());
-      args.push_back(nullptr);
-      ::execvp(args[0], args.data());
-      ::_exit(127);
-    }
-    ::close(pipeFds[0]);
-    fd_ = pipeFds[1];
-    childPid_ = pid;
-    return;
-  }
-  const std::string path = settings_.printer.empty() ? kSpoolFile : settings_.printer;
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
-  if (fd_ < 0) throw RuntimeError(err::DeviceTimeout, "printer " + path + " does not answer");
-}
-
-void Printer::send(std::string_view bytes) {
-  ::signal(SIGPIPE, SIG_IGN);
-  open();
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t w = ::write(fd_, bytes.data() + done, bytes.size() - done);
-    if (w < 0) {
-      if (errno == EINTR) continue;
-      close();
-      throw RuntimeError(err::OutOfPaper, "printer write failed");
-    }
-    done += static_cast<std::size_t>(w);
-  }
-  for (char c : bytes) {
-    if (c == '\r' || c == '\n')
-      column_ = 1;
-    else
-      ++column_;
-  }
-}
 
 void Printer::print(std::string_view bytes) { send(bytes); }
 
@@ -91,15 +43,113 @@ void Printer::tab(int col) {
   spaces(col - column_);
 }
 
-void Printer::close() {
+void Printer::send(std::string_view bytes) {
+  if (!settings_.printCommand.empty())
+    sendToCommand(bytes);
+  else
+    sendToFile(bytes);
+  for (char c : bytes) {
+    if (c == '\r' || c == '\n')
+      column_ = 1;
+    else
+      ++column_;
+  }
+}
+
+// ---- a print command: one run per printout
+
+// The run of the current job; a new run first gets what the job has taken
+// so far.
+PrintCommand& Printer::commandRun() {
+  if (!run_) {
+    run_ = std::make_unique<PrintCommand>(commandWords_);
+    run_->write(job_);
+  }
+  return *run_;
+}
+
+void Printer::sendToCommand(std::string_view bytes) {
+  try {
+    commandRun().write(bytes);
+  } catch (const RuntimeError&) {
+    abandonRun();
+    throw;
+  }
+  job_.append(bytes);
+}
+
+void Printer::endJob() {
+  if (settings_.printCommand.empty()) {
+    closeFile();
+    return;
+  }
+  if (!run_ && job_.empty()) return;
+  try {
+    commandRun().finish();
+  } catch (const RuntimeError&) {
+    abandonRun();
+    throw;
+  }
+  run_.reset();
+  job_.clear();
+}
+
+void Printer::abandonRun() {
+  if (run_) run_->abandon();
+  run_.reset();
+}
+
+// ---- a file or device: each line as it is sent
+
+void Printer::openFile() {
+  if (fd_ >= 0) return;
+  const std::string path = settings_.printer.empty() ? kSpoolFile : settings_.printer;
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
+  if (fd_ < 0) throw RuntimeError(err::DeviceTimeout, "printer " + path + " does not answer");
+  struct stat st{};
+  regularFile_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
+}
+
+void Printer::sendToFile(std::string_view bytes) {
+  openFile();
+  // Several sessions may print into one spool file. Each line goes in under
+  // an exclusive lock, so a line that fails half-way (a full disk) can be
+  // cut off again without touching another session's lines, and the retry
+  // leaves the file as a working printer would have.
+  off_t lineStart = -1;
+  if (regularFile_) {
+    while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
+    }
+    struct stat st{};
+    if (::fstat(fd_, &st) == 0) lineStart = st.st_size;
+  }
+  std::size_t done = 0;
+  while (done < bytes.size()) {
+    const ssize_t w = ::write(fd_, bytes.data() + done, bytes.size() - done);
+    if (w >= 0) {
+      done += static_cast<std::size_t>(w);
+      continue;
+    }
+    if (errno == EINTR) continue;
+    const int e = errno;
+    if (lineStart >= 0 && ::ftruncate(fd_, lineStart) != 0) {
+      // the part of the line stays; nothing more can be done for it
+    }
+    closeFile();  // the lock goes with the descriptor
+    throw RuntimeError(err::OutOfPaper, std::string("printer write failed: ") + std::strerror(e));
+  }
+  if (regularFile_) ::flock(fd_, LOCK_UN);
+}
+
+void Printer::closeFile() {
   if (fd_ >= 0) ::close(fd_);
   fd_ = -1;
-  if (childPid_ > 0) {
-    int status;
-    while (::waitpid(static_cast<pid_t>(childPid_), &status, 0) < 0 && errno == EINTR) {
-    }
-  }
-  childPid_ = -1;
+}
+
+void Printer::close() {
+  run_.reset();
+  job_.clear();
+  closeFile();
 }
 
 }  // namespace rt

@@ -275,8 +275,8 @@ void Runtime::writeRecord(RecordFile& file, long n) { guard([&] { file.write(n);
 void Runtime::lockRecords(RecordFile& file) { guard([&] { file.lock(); }); }
 
 void Runtime::lprint(std::string_view bytes) { guard([&] { printer_.printLine(bytes); }); }
-void Runtime::lprintPart(std::string_view bytes) { guard([&] { printer_.print(bytes); }); }
 void Runtime::ltab(int column) { guard([&] { printer_.tab(column); }); }
+void Runtime::endPrintout() { guard([&] { printer_.endJob(); }); }
 
 void Runtime::loadPicture(std::string_view dosName) {
   guard([&] { loadScreenImage(resolveFile(dosName, settings_), screen_); });

@@ -116,8 +116,10 @@ class Runtime {
   void lockRecords(RecordFile& file);
   Printer& printer() { return printer_; }
   void lprint(std::string_view bytes);          // with CR LF
-  void lprintPart(std::string_view bytes);      // without line end
   void ltab(int column);
+  // Ends a printout (every printout ends so): a print command receives the
+  // end of its job here, and a failure is the printer's like any other.
+  void endPrintout();
   // Loads a screen image file into the graphics memory at offset 0.
   void loadPicture(std::string_view dosName);
 

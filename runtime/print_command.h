@@ -1,0 +1,44 @@
+// One run of the print command: the command (words, no shell) reads the
+// printer bytes on its standard input. This side keeps the read end of that
+// pipe open as well, so a command that stops reading never makes a write
+// fail with a closed pipe; what it left unread is still there to be counted
+// when the run ends.
+#pragma once
+#include <sys/types.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace rt {
+
+class PrintCommand {
+ public:
+  // Starts the command; raises 24 (no answer) when it cannot be started.
+  explicit PrintCommand(const std::vector<std::string>& words);
+  // Lets a run that was not finished go: its input is closed and the
+  // command waited for.
+  ~PrintCommand();
+  PrintCommand(const PrintCommand&) = delete;
+  PrintCommand& operator=(const PrintCommand&) = delete;
+
+  // Raises 27 (printer off) when the command has ended with bytes still to
+  // take. While the command does not read, this waits.
+  void write(std::string_view bytes);
+  // Closes the command's input and waits for it; raises 27 when it ended
+  // with a status other than 0 or left bytes unread.
+  void finish();
+  // Ends a failed run at once.
+  void abandon();
+
+ private:
+  bool ended();  // reaps the command if it has ended, without waiting
+  void wait();
+
+  int input_ = -1;  // the command's standard input, this side's end
+  int kept_ = -1;   // the read end, kept open here
+  pid_t pid_ = -1;  // -1 once the command has been reaped
+  int status_ = 0;
+};
+
+}  // namespace rt
