@@ -53,8 +53,9 @@ void AdminProgram::PrintReportHeading() {
 }
 
 // A printout is done: the port is let go, so that a print command or a
-// spooler receives the whole job now rather than when ADMIN ends.
-void AdminProgram::FinishPrintout() { rt_.printer().close(); }
+// spooler receives the whole job now rather than when ADMIN ends; a printer
+// that fails then brings up the error screen like any other printer fault.
+void AdminProgram::FinishPrintout() { rt_.endPrintout(); }
 
 AdminStep AdminProgram::PrintIndividualReport() {
   trainee_ = OpenTraineeFile(rt_);

@@ -112,6 +112,7 @@ void ScoreProgram::PrintResultSheet() {
   empty(5);
   line(3, kColour0 + "                                Page 1 of 1");
   rt_.lprint("\f");
+  rt_.endPrintout();
 }
 
 }  // namespace valdor::score

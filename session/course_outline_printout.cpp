@@ -76,6 +76,7 @@ Step MainProgram::PrintCourseOutline() {
   rt_.ltab(35);
   rt_.lprint("Page 1 of 1");
   rt_.lprint("\x0C");
+  rt_.endPrintout();
   return {&MainProgram::CourseOptions};
 }
 

@@ -5,9 +5,11 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "admin_fixture.h"
 #include "error_screen.h"
+#include "print_command_stub.h"
 
 namespace admintest {
 namespace {
@@ -100,6 +102,47 @@ TEST_F(PrinterFaultTest, APrinterThatDoesNotAnswerIsTriedAgainAfterTheSpaceBar) 
   }));
   EXPECT_EQ(dir.read("port/PRINTER.OUT"), reference);
 }
+
+using Fault = test::PrintCommandStub::Fault;
+
+class ReportThroughAFailingCommand : public AdminTest,
+                                     public ::testing::WithParamInterface<test::PrintCommandCase> {};
+
+// The command fails on its first run: the printer screen stays until the
+// space bar (the "x" is dropped), the queue is mended meanwhile, and then
+// the command gets the whole report once and the printout menu follows.
+TEST_P(ReportThroughAFailingCommand, ShowsThePrinterScreenThenTheCommandGetsTheReportOnce) {
+  const test::PrintCommandCase& c = GetParam();
+  writeTrainees({trainee("ANN LEE"), trainee("JOHN SMITH")});
+  run(KeyScript{}.type("41").line("JOHN SMITH"));
+  const std::string reference = printed();
+  ASSERT_GT(reference.size(), 1000u);
+  test::PrintCommandStub stub(c.fault);
+  rt::Settings s = settings();
+  s.printCommand = stub.command();
+  std::optional<rt::Screen> errorScreen;
+  const auto out = run(KeyScript{}.type("41").line("JOHN SMITH").type("x").space(), s, [&](const rt::Screen& shown) {
+    if (!errorScreen && banner(shown, 18, 2, c.line18)) {
+      errorScreen = shown;
+      stub.fix();
+    }
+  });
+  ASSERT_TRUE(errorScreen);
+  test::expectPrinterScreen(*errorScreen, c);
+  EXPECT_EQ(stub.received(), reference);
+  EXPECT_EQ(stub.runs(), c.fault == Fault::Missing ? 1 : 2);
+  EXPECT_TRUE(out.scriptExhausted);
+  EXPECT_EQ(keysLeft(), 0u);
+  EXPECT_EQ(text(6, 23, 32), "PLEASE CHOOSE A PRINTOUT ROUTINE");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ReportThroughAFailingCommand,
+                         ::testing::ValuesIn(test::printCommandCases(
+                             "C H E C K  P R I N T E R  O R   R E S T A R T  P R O G R A M  &  S E L E C T ",
+                             "ONCE YOU CORRECT PRINTER ERROR, PRESS THE SPACE BAR TO CONTINUE.",
+                             "T U R N  O N  P R I N T E R  O R  R E S T A R T  P R O G R A M  &  S E L E C T",
+                             "ONCE YOU TURN THE PRINTER ON, PRESS THE SPACE BAR TO CONTINUE.")),
+                         test::caseName);
 
 TEST_F(ErrorEndingTest, AFailedWriteEndsAfterThePauseAndReportsNoSuccess) {
   // The trainee file loses its records while the confirmation is asked:

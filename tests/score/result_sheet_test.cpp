@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <ctime>
+#include <optional>
 
+#include "print_command_stub.h"
 #include "printer_codes.h"
 #include "quiz_rig.h"
 
@@ -194,5 +196,44 @@ INSTANTIATE_TEST_SUITE_P(
         AdviceCase{11, 2, "M", 39, " 50 ", " 39 ", " 78.0",
                    {"You may want to redo this lesson.",
                     "You should try to achieve a grade of at least 80 for each lesson."}}));
+
+// ---- through a print command that fails
+
+using Fault = test::PrintCommandStub::Fault;
+
+class ResultSheetThroughAFailingCommand : public ::testing::TestWithParam<test::PrintCommandCase> {};
+
+// The command fails on its first run: the printer screen, the queue mended
+// meanwhile, a key; then the command gets the whole sheet once and SCORE
+// goes back to MAIN as after a good printout.
+TEST_P(ResultSheetThroughAFailingCommand, ShowsThePrinterScreenThenTheCommandGetsTheSheetOnce) {
+  const test::PrintCommandCase& c = GetParam();
+  const std::string reference = printedSheet(quizBlock(1), 7);
+  test::PrintCommandStub stub(c.fault);
+  rt::Settings settings;
+  settings.printCommand = stub.command();
+  QuizRun run(rt::KeyScript().space().space().type("Y").space(), firstRight(7), settings);
+  std::optional<rt::Screen> errorScreen;
+  run.display.when(c.line18, 1, [&] {
+    errorScreen = run.screen();
+    stub.fix();
+  });
+  run.run(quizBlock(1));
+  ASSERT_TRUE(errorScreen);
+  test::expectPrinterScreen(*errorScreen, c);
+  EXPECT_EQ(stub.received(), reference);
+  EXPECT_EQ(stub.runs(), c.fault == Fault::Missing ? 1 : 2);
+  ASSERT_TRUE(run.exit.has_value());
+  EXPECT_EQ(run.exit->kind, rt::ProgramExit::Kind::Chain);
+  EXPECT_EQ(run.exit->dosName, "MAIN.COM");
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, ResultSheetThroughAFailingCommand,
+                         ::testing::ValuesIn(test::printCommandCases(
+                             "C H E C K  P R I N T E R  O R   R E S T A R T  P R O G R A M  &  S E L E C T ",
+                             "ONCE YOU CORRECT PRINTER ERROR, PRESS THE SPACE BAR TO CONTINUE.",
+                             "T U R N  O N  P R I N T E R  O R  R E S T A R T  P R O G R A M  &  S E L E C T",
+                             "ONCE YOU TURN THE PRINTER ON, PRESS THE SPACE BAR TO CONTINUE.")),
+                         test::caseName);
 
 }  // namespace

@@ -2,8 +2,12 @@
 // prints, checked on the bytes that reach the printer port.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <optional>
+
 #include "installation_fixture.h"
 #include "main_program.h"
+#include "print_command_stub.h"
 #include "printer_codes.h"
 
 namespace {
@@ -73,15 +77,21 @@ struct Printout : ::testing::Test {
   // gives the bytes printed and leaves the session for screen checks.
   std::string print(const std::string& jobClass, rt::KeyScript keys = rt::KeyScript{}.fn(2),
                     long dateOffsetDays = 0, const std::string& noPrinter = "") {
-    inst.write(dir);
     rt::Settings settings = test::Session::quickSettings();
     settings.printer = dir.path() + "/printer.out";
     settings.dateOffsetDays = dateOffsetDays;
+    runMain(jobClass, keys, settings, noPrinter);
+    return dir.exists("printer.out") ? dir.read("printer.out") : std::string();
+  }
+  // `prepare` runs before MAIN starts, with the session made.
+  void runMain(const std::string& jobClass, rt::KeyScript keys, const rt::Settings& settings,
+               const std::string& noPrinter = "", const std::function<void()>& prepare = {}) {
+    inst.write(dir);
     session = std::make_unique<test::Session>(keys, settings);
+    if (prepare) prepare();
     auto block = valdor::CommonBlock::fromBlock(inst.returnBlock(valdor::kPractice, jobClass));
     block.noPrinterFlag = noPrinter;
     session->run(valdor::RunMain, block.toBlock());
-    return dir.exists("printer.out") ? dir.read("printer.out") : std::string();
   }
   std::unique_ptr<test::Session> session;
 };
@@ -241,5 +251,44 @@ TEST_F(Printout, NoPrinterQuestionAndItsNotice) {
   EXPECT_EQ(session->clock().now(), std::chrono::microseconds(3232 * 250));
   EXPECT_FALSE(dir.exists("printer.out"));
 }
+
+// ---- through a print command that fails
+
+using Fault = test::PrintCommandStub::Fault;
+
+class OutlineThroughAFailingCommand : public Printout,
+                                      public ::testing::WithParamInterface<test::PrintCommandCase> {};
+
+// The command fails on its first run; the trainee sees the printer screen,
+// the queue is mended meanwhile, and after the key the command gets the
+// whole outline once, from a new run.
+TEST_P(OutlineThroughAFailingCommand, ShowsThePrinterScreenThenTheCommandGetsTheOutlineOnce) {
+  const test::PrintCommandCase& c = GetParam();
+  const std::string reference = print("W");
+  test::PrintCommandStub stub(c.fault);
+  rt::Settings settings = test::Session::quickSettings();
+  settings.printCommand = stub.command();
+  std::optional<rt::Screen> errorScreen;
+  runMain("W", rt::KeyScript{}.fn(2).space(), settings, "", [&] {
+    session->display().when(c.line18, 1, [&] {
+      errorScreen = session->screen();
+      stub.fix();
+    });
+  });
+  ASSERT_TRUE(errorScreen) << session->dump();
+  test::expectPrinterScreen(*errorScreen, c);
+  EXPECT_EQ(stub.received(), reference);
+  EXPECT_EQ(stub.runs(), c.fault == Fault::Missing ? 1 : 2);
+  EXPECT_EQ(session->display().stepsLeft(), 0u);
+  EXPECT_EQ(session->text(4, 25, 24), "***  COURSE OPTIONS  ***") << session->dump();
+}
+
+INSTANTIATE_TEST_SUITE_P(Commands, OutlineThroughAFailingCommand,
+                         ::testing::ValuesIn(test::printCommandCases(
+                             "C H E C K  P R I N T E R  O R  R E S T A R T   P R O G R A M  &  S E L E C T",
+                             "ONCE YOU CORRECT PRINTER ERROR, PRESS THE SPACE BAR TO CONTINUE.",
+                             "T U R N  O N  P R I N T E R  O R  R E S T A R T  P R O G R A M  &  S E L E C T",
+                             "ONCE YOU TURN PRINTER ON, PRESS THE SPACE BAR TO CONTINUE.")),
+                         test::caseName);
 
 }  // namespace
