@@ -1,7 +1,10 @@
 // Sessions of MAIN on the same installation at once, in separate
 // processes: enrolments never share a slot or enrol one name twice, a
 // session on its error screen holds up no other, and what another session
-// wrote meanwhile is never lost.
+// wrote meanwhile is never lost. The trainee file's lock is held from the
+// read to the write only: no pause, wait or message of a session holds it.
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +12,8 @@
 #include <csignal>
 
 #include <deque>
+#include <functional>
+#include <map>
 #include <thread>
 #include <tuple>
 #include <vector>
@@ -315,6 +320,133 @@ TEST(GradeRecording, WaitsForASessionThatHoldsTheLockAndKeepsItsChange) {
   const std::string after = dir.read("CONFIG3.DAT");
   EXPECT_EQ(fixture::field(after, 79, 2, TraineeRecord::idNumber.offset, 9), rt::fit("NEW ID", 9));
   EXPECT_EQ(fixture::field(after, 79, 2, TraineeRecord::lessonGrades(4).offset, 3), " 85");
+}
+
+// ---- the lock is held by no pause, wait or message
+
+// Whether another session could take the lock of the file at `path` now.
+bool lockIsFree(const std::string& path) {
+  const int fd = ::open(path.c_str(), O_RDWR);
+  if (fd < 0) return false;
+  const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+  ::close(fd);
+  return free;
+}
+
+// MAIN's display, which at every look at the keyboard (a key read, a poll
+// or a pause) while one of `waits` stands on the screen notes whether
+// another session could take the trainee file's lock then; `meanwhile` then
+// runs, as another session's doing while that screen waits.
+class LockProbingDisplay final : public rt::Display {
+ public:
+  LockProbingDisplay(rt::VirtualClock& clock, rt::KeyScript keys, std::string path, std::vector<std::string> waits,
+                     std::function<void(const rt::Screen&)> meanwhile)
+      : inner_(clock, std::move(keys)), path_(std::move(path)), waits_(std::move(waits)),
+        meanwhile_(std::move(meanwhile)) {
+    inner_.record(true);
+  }
+  void present(const rt::Screen& screen) override { inner_.present(screen); }
+  std::optional<rt::Key> readKey(rt::Micros maxWait, bool asking) override {
+    if (!inner_.shownScreens().empty()) {
+      const rt::Screen& shown = inner_.shownScreens().back();
+      for (const std::string& wait : waits_)
+        if (shown.find(wait).first != 0) {
+          Probe& p = probes[wait];
+          ++p.looks;
+          if (!lockIsFree(path_)) ++p.locked;
+        }
+      if (meanwhile_) meanwhile_(shown);
+    }
+    return inner_.readKey(maxWait, asking);
+  }
+  void beep() override {}
+  void tone(int, int) override {}
+  void suspend() override {}
+  void finish() override {}
+  const rt::HeadlessDisplay& inner() const { return inner_; }
+
+  struct Probe {
+    int looks = 0, locked = 0;
+  };
+  std::map<std::string, Probe> probes;
+
+ private:
+  rt::HeadlessDisplay inner_;
+  std::string path_;
+  std::vector<std::string> waits_;
+  std::function<void(const rt::Screen&)> meanwhile_;
+};
+
+// Every pause, wait and message of an enrolment and of a grade's recording
+// leaves the trainee file free for the other sessions, also when another
+// session took the slot, or enrolled the same name, during the pause
+// before the write.
+TEST(TraineeFileLock, IsHeldByNoPauseWaitOrMessage) {
+  using fixture::trainee;
+  using valdor::MainProgram;
+  const std::string searching = "PLEASE WAIT WHILE LOOKING FOR AN EMPTY RECORD.";
+  const std::string initializing = "PLEASE WAIT WHILE INITIALIZING YOUR TRAINING FILE.";
+  const std::string noEmpty = "THERE ARE NO EMPTY FILES AVAILABLE.  PLEASE NOTIFY YOUR SUPERVISOR.";
+  const std::string setUp = "***  YOUR FILE IS NOW SETUP FOR CHEMICAL WORKER V-L-D TRAINING.  ***";
+  const std::string updating = "PLEASE WAIT WHILE UPDATING THE TRAINING RECORDS.";
+  const rt::KeyScript enrol = rt::KeyScript{}.type("Y").line("42").type("2Y").idle();
+  const struct {
+    const char* what;
+    std::vector<fixture::Trainee> slots;
+    SessionRun run;
+    std::vector<std::string> waits;  // each must be seen with the file free
+    const char* meanwhileName;       // enrolled into slot 2 during the pause before the write
+    std::string slot2Name;           // afterwards
+  } cases[] = {
+      {"enrolment", {trainee("BOB"), fixture::Trainee{}}, {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), enrol},
+       {searching, initializing, setUp}, nullptr, "DANA CRUZ"},
+      {"no empty slot at the search", {trainee("BOB"), trainee("CAL")},
+       {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), enrol}, {searching, noEmpty}, nullptr, "CAL"},
+      {"the slot taken before the write",
+       {trainee("BOB"), fixture::Trainee{}},
+       {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), enrol},
+       {initializing, noEmpty}, "ERIN FOX", "ERIN FOX"},
+      {"the same name enrolled before the write",
+       {trainee("BOB"), fixture::Trainee{}},
+       {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), rt::KeyScript{}.type("Y").line("42").type("2Y").space()},
+       {initializing, "YOUR FILE WAS FOUND"}, "DANA CRUZ", "DANA CRUZ"},
+      {"a grade", {trainee("BOB"), trainee("ANN LEE")},
+       {&MainProgram::StoreResult, returnBlock(valdor::kGraded, 3, 70, "ANN LEE"), {}}, {updating}, nullptr, "ANN LEE"},
+      {"a grade for a trainee not on file", {trainee("BOB"), trainee("ANN LEE")},
+       {&MainProgram::StoreResult, returnBlock(valdor::kGraded, 3, 70, "ANN LEA"), {}},
+       {updating, "THIS SESSION HAS `NOT' BEEN RECORDED."}, nullptr, "ANN LEE"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ScratchDir dir;
+    writeSetupFiles(dir);
+    std::string before;
+    for (const auto& t : c.slots) before += fixture::traineeRecord(t);
+    dir.write("CONFIG3.DAT", before);
+    const std::string path = dir.path() + "/CONFIG3.DAT";
+    bool taken = false;
+    auto meanwhile = [&](const rt::Screen& shown) {
+      if (!c.meanwhileName || taken || shown.find(initializing).first == 0) return;
+      const std::string record = fixture::traineeRecord(trainee(c.meanwhileName));
+      const int fd = ::open(path.c_str(), O_RDWR);
+      ASSERT_EQ(::pwrite(fd, record.data(), 79, 79), 79);
+      ::close(fd);
+      taken = true;
+    };
+    rt::VirtualClock clock;
+    LockProbingDisplay display(clock, c.run.keys, path, c.waits, meanwhile);
+    runMain(display, clock, c.run.first, c.run.block);
+    EXPECT_EQ(taken, c.meanwhileName != nullptr);
+    for (const std::string& wait : c.waits) {
+      EXPECT_GT(display.probes[wait].looks, 0) << "never waited at " << wait;
+      EXPECT_EQ(display.probes[wait].locked, 0) << "the file stayed locked at " << wait;
+    }
+    EXPECT_TRUE(atCourseOptions(display.inner())) << "ended elsewhere";
+    const std::string after = dir.read("CONFIG3.DAT");
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.substr(0, 79), before.substr(0, 79));
+    EXPECT_EQ(fixture::field(after, 79, 2, TraineeRecord::traineeName.offset, 35), rt::fit(c.slot2Name, 35));
+  }
 }
 
 }  // namespace
