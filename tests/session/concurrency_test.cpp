@@ -5,13 +5,16 @@
 // read to the write only: no pause, wait or message of a session holds it.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/ptrace.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <thread>
@@ -447,6 +450,118 @@ TEST(TraineeFileLock, IsHeldByNoPauseWaitOrMessage) {
     EXPECT_EQ(after.substr(0, 79), before.substr(0, 79));
     EXPECT_EQ(fixture::field(after, 79, 2, TraineeRecord::traineeName.offset, 35), rt::fit(c.slot2Name, 35));
   }
+}
+
+// ---- nothing slips in between the read and the write of a grade
+
+// A session's update of the trainee's record as MAIN makes it: under the
+// lock, the record read and written back with a new identification number.
+int changeIdNumber(const std::string& path, long record) {
+  rt::RecordFile file(path, TraineeRecord::kLength);
+  file.lock();
+  file.read(record);
+  file.set(TraineeRecord::idNumber, "NEW ID");
+  file.write(record);
+  file.unlock();
+  return 0;
+}
+
+// MAIN records a grade in a child that the test steps system call by system
+// call. Right after MAIN's first read of the trainee file, another session
+// sets out to change the same record; before each further call of MAIN, up
+// to the end of its write, the test lets that session go as far as it can
+// (to its end, or to a wait for the lock). Had MAIN left the lock anywhere
+// between its read and its write, the other's change would be written
+// first and then lost under MAIN's record, or MAIN's grade lost under the
+// other's.
+TEST(GradeRecording, NoOtherSessionWritesTheRecordBetweenTheReadAndTheWrite) {
+  test::ScratchDir dir;
+  writeSetupFiles(dir);
+  dir.write("CONFIG3.DAT", fixture::traineeRecord(fixture::trainee("BOB")) +
+                               fixture::traineeRecord(fixture::trainee("ANN LEE")));
+  const std::string path = dir.path() + "/CONFIG3.DAT";
+  const std::filesystem::path file = std::filesystem::canonical(path);
+
+  const pid_t main = ::fork();
+  ASSERT_GE(main, 0);
+  if (main == 0) {
+    if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(77);
+    ::raise(SIGSTOP);
+    rt::VirtualClock clock;
+    rt::HeadlessDisplay display(clock);
+    display.record(true);
+    runMain(display, clock, &valdor::MainProgram::StoreResult, returnBlock(valdor::kGraded, 4, 85, "ANN LEE"));
+    ::_exit(atCourseOptions(display) ? 0 : 1);
+  }
+  struct Reaper {
+    pid_t pid;
+    ~Reaper() {
+      if (pid > 0 && ::kill(pid, SIGKILL) == 0) ::waitpid(pid, nullptr, 0);
+    }
+  } reaper{main};
+  int status = 0;
+  ASSERT_EQ(::waitpid(main, &status, 0), main);
+  if (WIFEXITED(status) && WEXITSTATUS(status) == 77) GTEST_SKIP() << "no tracing of processes here";
+  ASSERT_TRUE(WIFSTOPPED(status));
+  ASSERT_EQ(::ptrace(PTRACE_SETOPTIONS, main, nullptr, PTRACE_O_TRACESYSGOOD | PTRACE_O_EXITKILL), 0);
+
+  auto onTraineeFile = [&](std::uint64_t fd) {
+    std::error_code ec;
+    const auto target = std::filesystem::read_symlink("/proc/" + std::to_string(main) + "/fd/" + std::to_string(fd), ec);
+    return !ec && target == file;
+  };
+  std::optional<test::ChildProcess> other;
+  std::optional<int> otherEnded;
+  // Lets the other session run until it has ended or waits for the lock.
+  auto letOtherGoOn = [&] {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!otherEnded && !test::lockIsAwaited(path) && std::chrono::steady_clock::now() < deadline)
+      otherEnded = other->wait(std::chrono::milliseconds(1));
+    return otherEnded || test::lockIsAwaited(path);
+  };
+  enum { BeforeTheRead, BetweenReadAndWrite } phase = BeforeTheRead;
+  std::uint64_t callNumber = 0, callFd = 0;
+  bool written = false;
+  int signal = 0;
+  while (!written) {
+    ASSERT_EQ(::ptrace(PTRACE_SYSCALL, main, nullptr, signal), 0);
+    ASSERT_EQ(::waitpid(main, &status, 0), main);
+    ASSERT_TRUE(WIFSTOPPED(status)) << "MAIN ended before its write";
+    signal = 0;
+    if (WSTOPSIG(status) != (SIGTRAP | 0x80)) {
+      signal = WSTOPSIG(status);
+      continue;
+    }
+    __ptrace_syscall_info info{};
+    ASSERT_GT(::ptrace(PTRACE_GET_SYSCALL_INFO, main, sizeof info, &info), 0);
+    if (phase == BetweenReadAndWrite) {
+      ASSERT_TRUE(letOtherGoOn()) << "the other session neither ended nor waited";
+    }
+    if (info.op == PTRACE_SYSCALL_INFO_ENTRY) {
+      callNumber = info.entry.nr;
+      callFd = info.entry.args[0];
+      continue;
+    }
+    if (info.op != PTRACE_SYSCALL_INFO_EXIT || !onTraineeFile(callFd)) continue;
+    if (phase == BeforeTheRead && callNumber == SYS_pread64) {
+      other.emplace([&] { return changeIdNumber(path, 2); });
+      phase = BetweenReadAndWrite;
+      ASSERT_TRUE(letOtherGoOn()) << "the other session neither ended nor waited";
+    } else if (phase == BetweenReadAndWrite && callNumber == SYS_pwrite64) {
+      written = true;
+    }
+  }
+  ASSERT_EQ(::ptrace(PTRACE_DETACH, main, nullptr, nullptr), 0);
+  ASSERT_EQ(::waitpid(main, &status, 0), main);
+  reaper.pid = -1;
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "MAIN did not end at the course options";
+  if (!otherEnded) otherEnded = other->wait(std::chrono::seconds(20));
+  EXPECT_EQ(otherEnded, std::optional<int>(0));
+  const std::string after = dir.read("CONFIG3.DAT");
+  EXPECT_EQ(fixture::field(after, 79, 2, TraineeRecord::lessonGrades(4).offset, 3), " 85") << "MAIN's grade was lost";
+  EXPECT_EQ(fixture::field(after, 79, 2, TraineeRecord::idNumber.offset, 9), rt::fit("NEW ID", 9))
+      << "the other session's change was lost";
+  EXPECT_EQ(after.substr(0, 79), fixture::traineeRecord(fixture::trainee("BOB")));
 }
 
 }  // namespace
