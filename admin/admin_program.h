@@ -68,27 +68,31 @@ class AdminProgram {
   // The found screen's first lines under the name question (edit, delete).
   void ShowFoundHeading();
   // Re-reads the trainee's slot under the record lock, lets `change` alter
-  // the fields it changes and writes the slot back: a grade written
-  // meanwhile by a trainee's session stays. A slot that another session
-  // emptied, or gave to another trainee, in the meantime is left as it is.
-  // The slot is told by the name it held when found (or as this edit last
-  // wrote it), not by the buffer, which a skipped rewrite leaves holding the
-  // other trainee's record.
+  // the fields it changes and writes the slot back, in one locked step: a
+  // grade written meanwhile by a trainee's session stays. A slot that
+  // another session emptied, or gave to another trainee, in the meantime is
+  // left as it is: false, and nothing was written. The slot is told by the
+  // name it held when found (or as this edit last wrote it), not by the
+  // buffer, which a skipped rewrite leaves holding the other trainee's
+  // record.
   template <class Change>
-  void RewriteSlot(Change change) {
-    rt_.lockRecords(trainee_);
-    rt_.readRecord(trainee_, recordNumber_);
-    // (A slot past the end of the file is written, and fails as it must.)
-    const bool stillHis = recordNumber_ > trainee_.wholeRecords() ||
-                          (trainee_.get(TraineeRecord::slotStatus) != EmptySlotMark &&
-                           trainee_.get(TraineeRecord::traineeName) == slotName_);
-    if (stillHis) {
+  bool RewriteSlot(Change change) {
+    return rt_.underLock(trainee_, [&] {
+      trainee_.read(recordNumber_);
+      // (A slot past the end of the file is written, and fails as it must.)
+      const bool stillHis = recordNumber_ > trainee_.wholeRecords() ||
+                            (trainee_.get(TraineeRecord::slotStatus) != EmptySlotMark &&
+                             trainee_.get(TraineeRecord::traineeName) == slotName_);
+      if (!stillHis) return false;
       change(trainee_);
-      rt_.writeRecord(trainee_, recordNumber_);
+      trainee_.write(recordNumber_);
       slotName_ = trainee_.get(TraineeRecord::traineeName);
-    }
-    trainee_.unlock();
+      return true;
+    });
   }
+  // The notice after a rewrite that found the slot changed hands; then the
+  // edit/delete menu, with the trainee file closed.
+  AdminStep SlotChangedMeanwhile();
   void ReadIdNumberFlag();
   void FinishPrintout();
 

@@ -36,13 +36,14 @@ AdminStep AdminProgram::DeleteNameQuestion() {
   rt_.cls();
   rt_.printAt(8, 10, "***   PLEASE WAIT WHILE DELETING RECORD.   ***");
   rt_.pause(3450);
-  RewriteSlot([](rt::RecordFile& f) {
+  const bool written = RewriteSlot([](rt::RecordFile& f) {
     f.set(TraineeRecord::slotStatus, EmptySlotMark);
     f.set(TraineeRecord::traineeName, "");
     f.set(TraineeRecord::idNumber, "");
     f.set(TraineeRecord::finalGrade, "");
     for (int n = 1; n <= 10; ++n) f.set(TraineeRecord::lessonGrades(n), "");
   });
+  if (!written) return SlotChangedMeanwhile();
   trainee_.close();
   rt_.pause(1455);
   return {&AdminProgram::RunAdminMenu};

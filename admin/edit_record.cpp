@@ -63,6 +63,13 @@ void AdminProgram::ShowFoundHeading() {
   }
 }
 
+AdminStep AdminProgram::SlotChangedMeanwhile() {
+  static constexpr std::string_view kChanged = "THIS RECORD WAS CHANGED MEANWHILE; NOTHING WAS WRITTEN.";
+  showNotice(rt_, {20, 20, kChanged, 3242, static_cast<int>(kChanged.size())});
+  trainee_.close();
+  return {&AdminProgram::EditDeleteMenu};
+}
+
 AdminStep AdminProgram::EditTraineeRecord() {
   ReadIdNumberFlag();
   return EditNameQuestion();
@@ -116,21 +123,23 @@ AdminStep AdminProgram::EditNameQuestion() {
     }
     if (k.is('4')) break;
     bool menuAfter = false;  // where "Y" at the follow-up question goes
+    bool written = false;
     if (k.is('1')) {
       rt_.locate(16, 10);
       typedName_ = rt_.lineInput("INDIVIDUALS' NAME:  ", false);
-      RewriteSlot([&](rt::RecordFile& f) { f.set(TraineeRecord::traineeName, typedName_); });
+      written = RewriteSlot([&](rt::RecordFile& f) { f.set(TraineeRecord::traineeName, typedName_); });
     } else if (k.is('2')) {
       rt_.locate(16, 10);
       const std::string id = rt_.lineInput("INDIVIDUALS' ID #:  ", false);
-      RewriteSlot([&](rt::RecordFile& f) { f.set(TraineeRecord::idNumber, id); });
+      written = RewriteSlot([&](rt::RecordFile& f) { f.set(TraineeRecord::idNumber, id); });
     } else {
       const char choice = ChangeJobClass();
       drawMenu = true;
       if (choice == '4') continue;
-      RewriteSlot([&](rt::RecordFile& f) { ApplyJobClass(f, choice); });
+      written = RewriteSlot([&](rt::RecordFile& f) { ApplyJobClass(f, choice); });
       menuAfter = true;
     }
+    if (!written) return SlotChangedMeanwhile();
     rt_.printAt(16, 10, "ANY OTHER CHANGES FOR THIS INDIVIDUAL?  (Y = Yes  N = No)");
     if (!askYesNo(rt_, wrongKey)) break;
     rt_.printAt(16, 10, rt::spaces(59));

@@ -39,9 +39,8 @@ void AdminProgram::AskTraineeName(char callerCode) {
 }
 
 AdminProgram::Search AdminProgram::FindTrainee(char callerCode) {
-  // Free slots take no part: an empty name finds a trainee whose name was
-  // blanked, never a free slot.
-  if (ScanTraineeFile(rt_, trainee_, typedName_, recordNumber_, nullptr, true)) {
+  // An empty name finds a trainee whose name was blanked, never a free slot.
+  if (rt_.guard([&] { return ScanTraineeFile(trainee_, typedName_, recordNumber_); })) {
     slotName_ = trainee_.get(TraineeRecord::traineeName);
     return Search::Found;
   }

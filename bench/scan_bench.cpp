@@ -62,7 +62,7 @@ void SignInScan(benchmark::State& state) {
     rt::RecordFile file = valdor::OpenTraineeFile(rt);
     long record = 0;
     double used = 0;
-    const bool found = valdor::ScanTraineeFile(rt, file, "last trainee of the file", record, &used);
+    const bool found = valdor::ScanTraineeFile(file, "last trainee of the file", record, &used);
     if (!found || record != kSlots || used != kSlots) state.SkipWithError("the last trainee was not found");
     benchmark::DoNotOptimize(record);
   }

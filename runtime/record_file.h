@@ -67,4 +67,17 @@ class RecordFile {
   std::string cacheBytes_;
 };
 
+// Holds a file's advisory lock for the life of the object: a failure
+// that leaves the scope releases the lock on its way out.
+class RecordLock {
+ public:
+  explicit RecordLock(RecordFile& file) : file_(file) { file_.lock(); }
+  ~RecordLock() { file_.unlock(); }
+  RecordLock(const RecordLock&) = delete;
+  RecordLock& operator=(const RecordLock&) = delete;
+
+ private:
+  RecordFile& file_;
+};
+
 }  // namespace rt

@@ -114,6 +114,19 @@ class Runtime {
   void readRecord(RecordFile& file, long n);
   void writeRecord(RecordFile& file, long n);
   void lockRecords(RecordFile& file);
+  // One read-modify-write of `file` under its advisory lock. `step` reads,
+  // changes and writes with the file's own read and write, so that a
+  // failure leaves the lock before the error handler shows anything; after
+  // a retry the lock is taken again and `step` runs again from its first
+  // read. The lock is never held while the handler waits, so a session on
+  // its error screen holds up no other.
+  template <class F>
+  auto underLock(RecordFile& file, F&& step) -> decltype(step()) {
+    return guard([&] {
+      RecordLock held(file);
+      return step();
+    });
+  }
   Printer& printer() { return printer_; }
   void lprint(std::string_view bytes);          // with CR LF
   void ltab(int column);

@@ -81,6 +81,18 @@ const JobClassScreen& jobClassScreen(char letter) {
        {19, 10, "IS THIS THE PROGRAM YOU WANT TO DO?  Y = Yes  N = No"}}};
   return letter == 'M' ? management : letter == 'C' ? clerical : worker;
 }
+
+// The first slot marked empty, read with the file's own reads; one past the
+// last whole record when there is none.
+long firstEmptySlot(rt::RecordFile& file) {
+  const long slots = WholeSlots(file);
+  long record = 1;
+  for (; record <= slots; ++record) {
+    file.read(record);
+    if (file.get(TraineeRecord::slotStatus) == EmptySlotMark) break;
+  }
+  return record;
+}
 }  // namespace
 
 Step MainProgram::AskToBeAdded() {
@@ -149,33 +161,28 @@ Step MainProgram::ChooseJobClass() {
   }
 }
 
-// True with the first slot marked empty in the buffer, the file open and
-// locked, and its number in the trainee record number. False after the
-// no-empty-files message, with the file closed.
+// True when a slot marked empty was found, with the file open; false after
+// the no-empty-files message, with the file closed. The slot is taken only
+// at the write (InitTraineeRecord), under the file's lock.
 bool MainProgram::FindEmptySlot() {
   rt_.cls();
   rt_.printAt(8, 18, "PLEASE WAIT WHILE LOOKING FOR AN EMPTY RECORD.");
   rt_.pause(9232);
   traineeFile_ = OpenTraineeFile(rt_);
-  // Held to the write, so that two enrolments never take the same slot.
-  rt_.lockRecords(traineeFile_);
-  const long slots = WholeSlots(traineeFile_);
-  long record = 1;
-  for (; record <= slots; ++record) {
-    rt_.readRecord(traineeFile_, record);
-    if (traineeFile_.get(TraineeRecord::slotStatus) == EmptySlotMark) {
-      record_ = record;
-      cb_.recordNumber = static_cast<float>(record);
-      return true;
-    }
-  }
+  const long record = rt_.guard([&] { return firstEmptySlot(traineeFile_); });
+  record_ = record;
   cb_.recordNumber = static_cast<float>(record);
+  if (record <= WholeSlots(traineeFile_)) return true;
+  ShowNoEmptySlot();
+  return false;
+}
+
+void MainProgram::ShowNoEmptySlot() {
   rt_.beep();
   rt_.printAt(8, 7, "THERE ARE NO EMPTY FILES AVAILABLE.  PLEASE NOTIFY YOUR SUPERVISOR.");
   rt_.beep();
   rt_.pause(29542);
   traineeFile_.close();
-  return false;
 }
 
 Step MainProgram::InitTraineeRecord(char jobClass) {
@@ -183,13 +190,33 @@ Step MainProgram::InitTraineeRecord(char jobClass) {
   if (!FindEmptySlot()) return {&MainProgram::CourseOptions};
   rt_.printAt(8, 10, "***  PLEASE WAIT WHILE INITIALIZING YOUR TRAINING FILE.  ***");
   rt_.pause(9200);
-  traineeFile_.set(TraineeRecord::slotStatus, UsedSlotMark);
-  traineeFile_.set(TraineeRecord::traineeName, cb_.traineeName);
-  traineeFile_.set(TraineeRecord::idNumber, idEntry_);
+  // Another session may have enrolled the same name, or taken the slot,
+  // since the search: under the lock the name is looked for again and the
+  // slot is the first one still empty.
+  enum class Outcome { Written, OnFile, NoSlot };
+  long record = 0;
+  const Outcome outcome = rt_.underLock(traineeFile_, [&] {
+    if (SearchTrainee(record)) return Outcome::OnFile;
+    record = firstEmptySlot(traineeFile_);
+    if (record > WholeSlots(traineeFile_)) return Outcome::NoSlot;
+    traineeFile_.set(TraineeRecord::slotStatus, UsedSlotMark);
+    traineeFile_.set(TraineeRecord::traineeName, cb_.traineeName);
+    traineeFile_.set(TraineeRecord::idNumber, idEntry_);
+    for (int lesson = 1; lesson <= 10; ++lesson)
+      if (LessonNotRequired(jobClass, lesson)) traineeFile_.set(TraineeRecord::lessonGrades(lesson), NotRequiredMark);
+    traineeFile_.write(record);
+    return Outcome::Written;
+  });
+  record_ = record;
+  cb_.recordNumber = static_cast<float>(record);
+  if (outcome == Outcome::NoSlot) {
+    ShowNoEmptySlot();
+    return {&MainProgram::CourseOptions};
+  }
   cb_.traineeId = traineeFile_.get(TraineeRecord::idNumber);
-  for (int lesson = 1; lesson <= 10; ++lesson)
-    if (LessonNotRequired(jobClass, lesson)) traineeFile_.set(TraineeRecord::lessonGrades(lesson), NotRequiredMark);
-  rt_.writeRecord(traineeFile_, record_);
+  // Enrolled by another session meanwhile: he goes on as a trainee found
+  // at the sign-in, with the record as that session wrote it.
+  if (outcome == Outcome::OnFile) return ShowFoundTrainee();
   traineeFile_.close();
   const JobClassScreen& screen = jobClassScreen(jobClass);
   rt_.printAt(8, screen.setupColumn, screen.setupMessage);

@@ -3,6 +3,7 @@
 // loop in Run() runs them, and turns F1 and F2, which are live for the
 // whole run, into the course outline on the screen or on the printer.
 #pragma once
+#include <functional>
 #include <string>
 
 #include "common_block.h"
@@ -50,8 +51,12 @@ class MainProgram {
   Step EnterIdNumber();
   Step ChooseJobClass();
   bool FindEmptySlot();
+  void ShowNoEmptySlot();
   Step InitTraineeRecord(char jobClass);
-  bool RefindTrainee(bool updateForm);
+  // The check form without a change; the update form with the change to
+  // the record found, written in the same locked step as the search.
+  bool RefindTrainee(const std::function<void(rt::RecordFile&)>& update = {});
+  bool SearchTrainee(long& record, double* usedSlots = nullptr);
   Step ShowAlreadyCertified();
   void LoadSetup();
   [[noreturn]] void ShowSetupNotice();

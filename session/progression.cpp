@@ -10,19 +10,40 @@
 
 namespace valdor {
 
+// MAIN's search for the trainee name in the open trainee file, with the
+// file's own reads (the caller guards it or holds the lock). An empty name
+// means that nobody signed in (F1 leads to the course options before the
+// name entry): it matches no record, so nothing is ever found, or written,
+// for nobody.
+bool MainProgram::SearchTrainee(long& record, double* usedSlots) {
+  if (!cb_.traineeName.empty()) return ScanTraineeFile(traineeFile_, cb_.traineeName, record, usedSlots);
+  if (usedSlots) *usedSlots = 0;
+  record = WholeSlots(traineeFile_) + 1;
+  return false;
+}
+
 // Finds the trainee's record again. True with the file open and the record
 // in the buffer; false after the not-found message, with the file closed.
-// The check form sets the job class letter from the record; the update form
-// holds the file's lock until the grade is written.
-bool MainProgram::RefindTrainee(bool updateForm) {
+// The check form sets the job class letter from the record. The update
+// form applies `update` to the record found and writes it back, the search
+// and the write in one step under the file's lock, so that what another
+// session wrote meanwhile is never overwritten with a stale record.
+bool MainProgram::RefindTrainee(const std::function<void(rt::RecordFile&)>& update) {
+  const bool updateForm = static_cast<bool>(update);
   rt_.cls();
   rt_.printAt(13, 14, updateForm ? "PLEASE WAIT WHILE UPDATING THE TRAINING RECORDS."
                                  : "PLEASE WAIT WHILE CHECKING YOUR TRAINING RECORDS.");
   rt_.pause(1232);
   traineeFile_ = OpenTraineeFile(rt_);
-  if (updateForm) rt_.lockRecords(traineeFile_);
   long record = 1;
-  const bool found = ScanTraineeFile(rt_, traineeFile_, cb_.traineeName, record);
+  const bool found = updateForm ? rt_.underLock(traineeFile_,
+                                                [&] {
+                                                  if (!SearchTrainee(record)) return false;
+                                                  update(traineeFile_);
+                                                  traineeFile_.write(record);
+                                                  return true;
+                                                })
+                                : rt_.guard([&] { return SearchTrainee(record); });
   record_ = record;
   cb_.recordNumber = static_cast<float>(record);
   cb_.traineeId = traineeFile_.get(TraineeRecord::idNumber);
@@ -43,7 +64,7 @@ bool MainProgram::RefindTrainee(bool updateForm) {
 
 Step MainProgram::ContinueCourse() {
   rt_.pause(850);  // the course options stay on the screen
-  if (!RefindTrainee(false)) return {&MainProgram::CourseOptions};
+  if (!RefindTrainee()) return {&MainProgram::CourseOptions};
   rt_.cls();
   rt_.printAt(5, 5, "THIS SESSION WILL BE RECORDED FOR:  " + cb_.traineeName);
   rt_.printAt(8, 15, "IS THIS CORRECT?  Y = Yes  N = No");

@@ -11,12 +11,9 @@ Step MainProgram::StoreResult() {
   for (int n = 1; n <= 11 && !lesson; ++n)
     if (cb_.lessonNumber == static_cast<float>(n)) lesson = n;
   if (!lesson) return {&MainProgram::CourseOptions};
-  // The lock is held from the search to the write: a grade written by
-  // another session meanwhile is never overwritten with a stale record.
-  if (!RefindTrainee(true)) return {&MainProgram::CourseOptions};
   const rt::Field field = lesson == 11 ? TraineeRecord::finalGrade : TraineeRecord::lessonGrades(lesson);
-  traineeFile_.set(field, GradeText(cb_.scorePercent));
-  rt_.writeRecord(traineeFile_, record_);
+  const std::string grade = GradeText(cb_.scorePercent);
+  if (!RefindTrainee([&](rt::RecordFile& file) { file.set(field, grade); })) return {&MainProgram::CourseOptions};
   traineeFile_.close();
   rt_.pause(3000);
   return {&MainProgram::CourseOptions};

@@ -4,7 +4,6 @@
 #include "main_program.h"
 #include "records.h"
 #include "text.h"
-#include "trainee_scan.h"
 #include "yes_no.h"
 
 namespace valdor {
@@ -50,7 +49,7 @@ Step MainProgram::EnterTraineeName() {
       rt_.printAt(10, 16, rt::spaces(49));
       continue;
     }
-    // An empty line would match the first blank name, an empty slot: ask again.
+    // An empty line names nobody: ask again.
     if (name.empty()) continue;
     cb_.traineeName = std::move(name);
     break;
@@ -70,7 +69,7 @@ Step MainProgram::FindTrainee() {
   traineeFile_ = OpenTraineeFile(rt_);
   double usedSlots = 0;
   long record = 1;
-  const bool found = ScanTraineeFile(rt_, traineeFile_, cb_.traineeName, record, &usedSlots);
+  const bool found = rt_.guard([&] { return SearchTrainee(record, &usedSlots); });
   cb_.recordNumber = static_cast<float>(record);
   cb_.traineeId = traineeFile_.get(TraineeRecord::idNumber);
   if (found) return ShowFoundTrainee();

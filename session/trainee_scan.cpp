@@ -24,16 +24,15 @@ bool SameName(std::string_view a, std::string_view b) {
 
 std::string TrimStoredName(const rt::RecordFile& file) { return std::string(storedName(file)); }
 
-bool ScanTraineeFile(rt::Runtime& rt, rt::RecordFile& file, std::string_view name, long& recordNumber,
-                     double* usedSlots, bool passEmptySlots) {
+bool ScanTraineeFile(rt::RecordFile& file, std::string_view name, long& recordNumber, double* usedSlots) {
+  if (usedSlots) *usedSlots = 0;
   // The whole records only: a partial record at the end is never read.
   const long slots = WholeSlots(file);
   for (recordNumber = 1; recordNumber <= slots; ++recordNumber) {
-    rt.readRecord(file, recordNumber);
-    const std::string_view record(file.buffer());
-    const std::string_view status = record.substr(TraineeRecord::slotStatus.offset, 1);
-    if (usedSlots && status == UsedSlotMark) *usedSlots += 1;
-    if (passEmptySlots && status == EmptySlotMark) continue;
+    file.read(recordNumber);
+    const std::string_view status = std::string_view(file.buffer()).substr(TraineeRecord::slotStatus.offset, 1);
+    if (status == UsedSlotMark && usedSlots) *usedSlots += 1;
+    if (status == EmptySlotMark) continue;
     if (SameName(storedName(file), name)) return true;
   }
   return false;

@@ -56,25 +56,34 @@ TEST_F(DeleteRecordTest, YesEmptiesTheSlotInPlace) {
   EXPECT_TRUE(wasShown(15, 15, "INDIVIDUAL AS ENTERED IS NOT ON FILE"));
 }
 
-// While the confirmation was asked, another supervisor deleted the trainee
-// and a new trainee was enrolled into the slot: she must not be deleted.
-TEST_F(DeleteRecordTest, ANewcomerInTheSlotMeanwhileIsNotDeleted) {
-  writeTrainees({trainee("ANN LEE"), trainee("JOHN SMITH")});
+// While the confirmation was asked, another supervisor deleted the trainee,
+// and perhaps a new trainee was enrolled into the slot: she must not be
+// deleted, and the supervisor is told that nothing was deleted.
+TEST_F(DeleteRecordTest, ASlotThatChangedHandsMeanwhileIsNotDeletedAndTheSupervisorIsTold) {
   const std::string newcomer = trainee("MARY NEW", "   ", chemicalWorkerGrades(), "555");
+  const std::string freed = emptySlot('Z');
   const std::string path = dir.path() + "/CONFIG3.DAT";
-  bool replaced = false;
-  run(KeyScript{}.type("32").line("JOHN SMITH").type("Y"), [&](const rt::Screen& s) {
-    if (!replaced && s.rowText(11).find("ARE YOU SURE") != std::string::npos) {
-      const int fd = ::open(path.c_str(), O_RDWR);
-      ASSERT_EQ(::pwrite(fd, newcomer.data(), 79, 79), 79);
-      ::close(fd);
-      replaced = true;
-    }
-  });
-  ASSERT_TRUE(replaced);
-  EXPECT_EQ(slot(2), newcomer);
-  EXPECT_EQ(slot(1), trainee("ANN LEE"));
-  EXPECT_EQ(text(9, 25, 25), "1. VIEW INDIVIDUAL RECORD");
+  for (const std::string* meanwhile : {&newcomer, &freed}) {
+    writeTrainees({trainee("ANN LEE"), trainee("JOHN SMITH")});
+    bool replaced = false;
+    run(KeyScript{}.type("32").line("JOHN SMITH").type("Y"), [&](const rt::Screen& s) {
+      if (!replaced && s.rowText(11).find("ARE YOU SURE") != std::string::npos) {
+        const int fd = ::open(path.c_str(), O_RDWR);
+        ASSERT_EQ(::pwrite(fd, meanwhile->data(), 79, 79), 79);
+        ::close(fd);
+        replaced = true;
+      }
+    });
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(slot(2), *meanwhile);
+    EXPECT_EQ(slot(1), trainee("ANN LEE"));
+    EXPECT_TRUE(wasShown(8, 10, "***   PLEASE WAIT WHILE DELETING RECORD.   ***"));
+    EXPECT_TRUE(wasShown(20, 20, "THIS RECORD WAS CHANGED MEANWHILE; NOTHING WAS WRITTEN."));
+    EXPECT_DOUBLE_EQ(counts(), 3450 + 3242);
+    EXPECT_EQ(beeps(), 2);  // the confirmation's and the notice's
+    EXPECT_EQ(text(6, 23, 33), "PLEASE CHOOSE AN EDITING FUNCTION");
+    EXPECT_EQ(rowText(20), "");
+  }
 }
 
 }  // namespace

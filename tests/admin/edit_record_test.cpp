@@ -1,8 +1,11 @@
 // Editing a trainee's name, identification number and job classification,
 // and edits made while a trainee's session records a grade.
 #include <sys/file.h>
+#include <sys/resource.h>
 #include <fcntl.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <chrono>
 #include <cstring>
@@ -11,6 +14,8 @@
 #include <thread>
 
 #include "admin_fixture.h"
+#include "admin_program.h"
+#include "child_process.h"
 
 namespace admintest {
 namespace {
@@ -191,16 +196,17 @@ TEST_F(EditRecordTest, EndOfTheEditBelowTheLastLine) {
   EXPECT_EQ(text(9, 25, 25), "1. VIEW INDIVIDUAL RECORD");
 }
 
-// A trainee's session writes lesson 3's grade into slot 1 as MAIN does:
+// A trainee's session writes lesson 3's grade into a slot as MAIN does:
 // under the record lock, the whole record re-read and written back.
-void recordGradeAsMain(const std::string& path, const char* grade) {
+void recordGradeAsMain(const std::string& path, const char* grade, long slot = 1) {
   const int fd = ::open(path.c_str(), O_RDWR);
   ASSERT_GE(fd, 0);
   ::flock(fd, LOCK_EX);
   char rec[79];
-  ASSERT_EQ(::pread(fd, rec, 79, 0), 79);
+  const off_t at = (slot - 1) * 79;
+  ASSERT_EQ(::pread(fd, rec, 79, at), 79);
   std::memcpy(rec + 48 + 3 * 2, grade, 3);
-  ASSERT_EQ(::pwrite(fd, rec, 79, 0), 79);
+  ASSERT_EQ(::pwrite(fd, rec, 79, at), 79);
   ::flock(fd, LOCK_UN);
   ::close(fd);
 }
@@ -237,43 +243,43 @@ std::function<void(const rt::Screen&)> replaceSlotAtEditMenu(const std::string& 
   };
 }
 
-// Meanwhile another supervisor deleted the trainee and a new trainee was
-// enrolled into his slot: the class change must not mark her lessons.
-TEST_F(EditRecordTest, ASlotGivenToAnotherTraineeMeanwhileIsLeftAsItIs) {
-  writeTrainees({trainee("JOHN SMITH")});
-  const std::string path = dir.path() + "/CONFIG3.DAT";
-  const std::string newcomer = trainee("MARY NEW");
-  bool replaced = false;
-  run(toEditMenu().type("3").type("3").type("N").space(), replaceSlotAtEditMenu(path, newcomer, replaced));
-  ASSERT_TRUE(replaced);
-  EXPECT_EQ(slot(1), newcomer);
-}
-
-// Meanwhile another supervisor deleted the trainee: the edit gives the free
-// slot neither a name nor an identification number.
-TEST_F(EditRecordTest, ASlotEmptiedMeanwhileStaysFree) {
-  writeTrainees({trainee("JOHN SMITH"), emptySlot()});
-  const std::string path = dir.path() + "/CONFIG3.DAT";
-  const std::string freed = emptySlot('Z');
-  bool emptied = false;
-  run(toEditMenu().type("1").line("JACK SMITH").type("Y").type("2").line("222").type("N").space(),
-      replaceSlotAtEditMenu(path, freed, emptied));
-  ASSERT_TRUE(emptied);
-  EXPECT_EQ(slot(1), freed);
-}
-
-// Once the slot has changed hands, none of the further changes of the same
-// edit may reach the newcomer's record either.
-TEST_F(EditRecordTest, LaterChangesAlsoLeaveASlotThatChangedHandsAlone) {
-  writeTrainees({trainee("JOHN SMITH")});
-  const std::string path = dir.path() + "/CONFIG3.DAT";
+// Meanwhile another supervisor deleted the trainee, and perhaps a new
+// trainee was enrolled into his slot: the change writes nothing, neither a
+// name or a number into the free slot nor marks into the newcomer's
+// lessons, and says so; the edit ends there, so no later change of it can
+// reach the slot either, and the supervisor is back at the edit/delete menu.
+TEST_F(EditRecordTest, AChangeToASlotThatChangedHandsMeanwhileWritesNothingAndSaysSo) {
   const std::string newcomer = trainee("MARY NEW", "   ", chemicalWorkerGrades(), "555");
-  bool replaced = false;
-  run(toEditMenu().type("2").line("222").type("Y").type("2").line("333").type("Y").type("1")
-          .line("MARY NEW").type("Y").type("3").type("3").type("N").space(),
-      replaceSlotAtEditMenu(path, newcomer, replaced));
-  ASSERT_TRUE(replaced);
-  EXPECT_EQ(slot(1), newcomer);
+  const std::string freed = emptySlot('Z');
+  const struct {
+    const char* what;
+    KeyScript change;
+    const std::string& meanwhile;
+  } cases[] = {
+      {"class change, slot given to another", KeyScript{}.type("3").type("3"), newcomer},
+      {"name edit, slot emptied", KeyScript{}.type("1").line("JACK SMITH"), freed},
+      {"identification edit, slot given to another", KeyScript{}.type("2").line("222"), newcomer},
+  };
+  const std::string path = dir.path() + "/CONFIG3.DAT";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeTrainees({trainee("JOHN SMITH"), emptySlot()});
+    bool replaced = false;
+    KeyScript keys = toEditMenu();
+    keys.steps.insert(keys.steps.end(), c.change.steps.begin(), c.change.steps.end());
+    run(keys, replaceSlotAtEditMenu(path, c.meanwhile, replaced));
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(slot(1), c.meanwhile);
+    EXPECT_EQ(slot(2), emptySlot());
+    EXPECT_TRUE(wasShown(20, 20, "THIS RECORD WAS CHANGED MEANWHILE; NOTHING WAS WRITTEN."));
+    EXPECT_FALSE(anyShown([](const rt::Screen& s) { return s.find("ANY OTHER CHANGES").first != 0; }));
+    EXPECT_DOUBLE_EQ(counts(), 3242);
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_EQ(text(6, 23, 33), "PLEASE CHOOSE AN EDITING FUNCTION");
+    EXPECT_EQ(text(9, 23, 23), "      1.  EDIT A RECORD");
+    EXPECT_EQ(rowText(20), "");
+    EXPECT_EQ(keysLeft(), 0u);
+  }
 }
 
 TEST_F(EditRecordTest, AnEditWaitsForASessionThatHoldsTheRecordLock) {
@@ -306,6 +312,54 @@ TEST_F(EditRecordTest, AnEditWaitsForASessionThatHoldsTheRecordLock) {
   session.join();
   g[2] = " 91";
   EXPECT_EQ(slot(1), trainee("JACK SMITH", "   ", g));
+}
+
+// ADMIN's write fails and it shows its error screen, in a process of its
+// own: meanwhile a trainee's session records a grade in the same slot and
+// is not held up by the edit or the deletion.
+TEST_F(EditRecordTest, AnEditOrDeletionOnItsErrorScreenHoldsUpNoSession) {
+  const struct {
+    const char* what;
+    KeyScript keys;  // up to the write, which fails
+  } cases[] = {
+      {"name edit", KeyScript{}.type("31").line("JOHN SMITH").space().type("1").line("JACK SMITH")},
+      {"deletion", KeyScript{}.type("32").line("JOHN SMITH").type("Y")},
+  };
+  const std::string path = dir.path() + "/CONFIG3.DAT";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    // The trainee's slot is the second, past the file size allowed to ADMIN.
+    writeTrainees({trainee("ANN LEE"), trainee("JOHN SMITH", "   ", Grades{})});
+    test::Rendezvous errorScreen;
+    test::ChildProcess admin([&] {
+      rt::VirtualClock clock;
+      test::HoldingDisplay display(clock, c.keys, "U N R E C O V E R A B L E  E R R O R", errorScreen);
+      std::signal(SIGXFSZ, SIG_IGN);
+      rlimit limit{};
+      ::getrlimit(RLIMIT_FSIZE, &limit);
+      limit.rlim_cur = 79;
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      rt::Runtime rt(display, clock, test::Session::quickSettings());
+      try {
+        valdor::RunAdmin(rt);
+      } catch (const rt::ProgramExit& e) {
+        return e.kind == rt::ProgramExit::Kind::End ? 0 : 1;
+      }
+      return 2;
+    });
+    ASSERT_TRUE(errorScreen.reached(std::chrono::seconds(20))) << "the write did not fail";
+    test::ChildProcess session([&] {
+      recordGradeAsMain(path, " 88", 2);
+      return 0;
+    });
+    EXPECT_EQ(session.wait(std::chrono::seconds(20)), std::optional<int>(0)) << "the session was held up";
+    errorScreen.release();
+    EXPECT_EQ(admin.wait(std::chrono::seconds(20)), std::optional<int>(0)) << "ADMIN ends after the pause";
+    Grades g{};
+    g[2] = " 88";
+    EXPECT_EQ(slot(2), trainee("JOHN SMITH", "   ", g));
+    EXPECT_EQ(slot(1), trainee("ANN LEE"));
+  }
 }
 
 }  // namespace

@@ -281,6 +281,55 @@ TEST(Suite, ATraineeEnrolsTakesLessonOneAndItsQuizAndTheGradeIsRecorded) {
   EXPECT_FALSE(s->altScreen());
 }
 
+// F1 at a start screen, here the name entry, leads through the lesson plan
+// to the course options before anybody signed in. Option 1 finds nobody;
+// the final test, which option 2 gives anyone, is marked but recorded for
+// nobody; and the next new trainee is enrolled into a slot with no grade in
+// it.
+TEST(Suite, NothingIsRecordedForNobodyAndTheNextNewcomerStartsClean) {
+  Installation inst;
+  const std::string before = inst.read("CONFIG3.DAT");
+  auto s = start(inst, "VLD");
+  freshStartToNameEntry(*s);
+  s->press(rt::Key::function(1));
+  ASSERT_TRUE(s->waitFor("PRESS THE SPACE BAR TO RETURN TO THE MENU.")) << s->dump();
+  s->send(" ");
+  ASSERT_TRUE(s->waitFor("COURSE OPTIONS")) << s->dump();
+  s->send("1");
+  // The not-found message is up for a moment only; what must never come is
+  // the confirmation for a blank name.
+  s->waitUntil([&] {
+    return s->find("YOUR WEREN'T FOUND IN THE DATABASE").first || s->find("WILL BE RECORDED FOR").first;
+  }, 3000ms);
+  EXPECT_EQ(s->find("WILL BE RECORDED FOR").first, 0) << s->dump();
+  ASSERT_TRUE(s->waitFor("COURSE OPTIONS")) << s->dump();
+  s->waitQuiet();
+
+  s->send("2");
+  ASSERT_TRUE(s->waitFor("THIS TEST WILL BE RECORDED FOR:")) << s->dump();
+  s->send("Y");
+  ASSERT_TRUE(s->waitUntil([&] { return !s->find("THIS TEST WILL BE RECORDED FOR:").first; })) << s->dump();
+  s->waitQuiet(200ms);
+  s->send("x");  // the SCORE picture
+  answerTest(*s, 50, 0);
+  ASSERT_TRUE(s->waitFor("100")) << s->dump();
+  s->send(" ");
+  ASSERT_TRUE(s->waitFor("COURSE OPTIONS", 10000ms)) << s->dump();
+  EXPECT_EQ(inst.read("CONFIG3.DAT"), before) << "a grade was written for nobody";
+
+  s->send("4");
+  ASSERT_TRUE(s->waitFor("M A I N    M E N U", 10000ms)) << s->dump();
+  freshStartToNameEntry(*s);
+  enrol(*s, "NEW T. TRAINEE", "2");
+  const std::string record = inst.read("CONFIG3.DAT").substr(0, 79);
+  EXPECT_EQ(record.substr(0, 15), "!NEW T. TRAINEE");
+  EXPECT_EQ(record.substr(45, 33), std::string(33, ' ')) << "the newcomer inherited a grade: " << record;
+  s->send("4");
+  ASSERT_TRUE(s->waitFor("M A I N    M E N U", 10000ms)) << s->dump();
+  s->send("4");
+  ASSERT_TRUE(s->waitExit());
+}
+
 // A chemical worker who has passed lessons 1 to 3 signs in and is taken
 // on to lesson 4 and its quiz.
 TEST(Suite, AChemicalWorkerWhoPassedLessonsOneToThreeGoesOnToLessonFour) {

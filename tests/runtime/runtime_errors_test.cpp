@@ -1,4 +1,7 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -42,6 +45,41 @@ TEST(ErrorTrapping, TheHandlerDecidesRetryOrEnd) {
   } catch (const rt::ProgramExit& e) {
     EXPECT_EQ(e.kind, rt::ProgramExit::Kind::End);
   }
+}
+
+// A read-modify-write under the lock whose write fails: the error handler
+// runs with the lock released (another process could take it), and the
+// retry reads again, so what was written meanwhile is kept.
+TEST(ErrorTrapping, ALockedStepLeavesTheLockBeforeTheHandlerAndReadsAgainOnTheRetry) {
+  test::ScratchDir dir;
+  dir.write("T.DAT", "AAAABBBB");
+  test::Session s;
+  rt::RecordFile file = s.runtime().openRecordFile("T.DAT", 4);
+  bool lockFreeInHandler = false;
+  s.runtime().onError([&](int code) {
+    EXPECT_EQ(code, rt::err::BadRecordNumber);
+    const int other = ::open("T.DAT", O_RDWR);
+    lockFreeInHandler = ::flock(other, LOCK_EX | LOCK_NB) == 0;
+    ::pwrite(other, "aaaa", 4, 0);  // another session's write meanwhile
+    ::close(other);
+    return rt::ErrorAction::Retry;
+  });
+  int runs = 0;
+  const std::string read = s.runtime().underLock(file, [&] {
+    file.read(1);
+    const std::string was = file.get({0, 4});
+    file.set({0, 4}, was.substr(0, 2) + "ZZ");
+    file.write(++runs == 1 ? 3 : 1);  // record 3 is past the end: refused
+    return was;
+  });
+  EXPECT_TRUE(lockFreeInHandler);
+  EXPECT_EQ(runs, 2);
+  EXPECT_EQ(read, "aaaa");
+  EXPECT_EQ(dir.read("T.DAT"), "aaZZBBBB");
+  // And the lock is not held after the step.
+  const int other = ::open("T.DAT", O_RDWR);
+  EXPECT_EQ(::flock(other, LOCK_EX | LOCK_NB), 0);
+  ::close(other);
 }
 
 TEST(ErrorTrapping, WithoutAHandlerAFailureIsFatal) {

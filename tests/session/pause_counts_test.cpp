@@ -23,6 +23,7 @@ struct CountsCase {
   rt::KeyScript keys;
   long long counts;
   int beeps;
+  const char* name = "ANN LEE";  // the trainee name of the block
 };
 
 class PauseCountsTest : public MainTest {};
@@ -42,17 +43,17 @@ TEST_F(PauseCountsTest, EachPathHoldsForItsCountsWithItsBeeps) {
        rt::KeyScript().line("BOB").idle(2).type("x"), 21232 + 3242 + 12500 + 12700 + 1245, 1},
       {"spelling: keys end the waits", &MainProgram::EnterTraineeName, 0, 0, annAndFree,
        rt::KeyScript().line("BOB").type("ab"), 21232 + 3242, 0},
-      {"added? wrong key", &MainProgram::AskToBeAdded, 0, 0, annAndFree, rt::KeyScript().type("x"), 3500, 1},
+      {"added? wrong key", &MainProgram::AskToBeAdded, 0, 0, annAndFree, rt::KeyScript().type("x"), 3500, 1, "DANA CRUZ"},
       {"identification too long", &MainProgram::AskToBeAdded, 0, 0, annAndFree,
-       rt::KeyScript().type("Y").line("1234567890"), 1580, 1},
+       rt::KeyScript().type("Y").line("1234567890"), 1580, 1, "DANA CRUZ"},
       {"class menu: wrong key", &MainProgram::AskToBeAdded, 0, 0, annAndFree,
-       rt::KeyScript().type("Y").line("1").type("x"), 1450, 1},
+       rt::KeyScript().type("Y").line("1").type("x"), 1450, 1, "DANA CRUZ"},
       {"enrolled, message waits out", &MainProgram::AskToBeAdded, 0, 0, annAndFree,
-       rt::KeyScript().type("Y").line("1").type("2").type("Y").idle(), 9232 + 9200 + 43200, 0},
+       rt::KeyScript().type("Y").line("1").type("2").type("Y").idle(), 9232 + 9200 + 43200, 0, "DANA CRUZ"},
       {"enrolled, key ends the message", &MainProgram::AskToBeAdded, 0, 0, annAndFree,
-       rt::KeyScript().type("Y").line("1").type("2").type("Y").type("z"), 9232 + 9200, 0},
+       rt::KeyScript().type("Y").line("1").type("2").type("Y").type("z"), 9232 + 9200, 0, "DANA CRUZ"},
       {"no empty slot", &MainProgram::AskToBeAdded, 0, 0, full,
-       rt::KeyScript().type("Y").line("1").type("2").type("Y"), 9232 + 29542, 2},
+       rt::KeyScript().type("Y").line("1").type("2").type("Y"), 9232 + 29542, 2, "DANA CRUZ"},
       {"option 1: not found", nullptr, valdor::kPractice, 4, {trainee("BOB")}, rt::KeyScript().type("1"),
        850 + 1232 + 6242, 0},
       {"option 1: wrong key at the confirmation", nullptr, valdor::kPractice, 4, annAndFree,
@@ -67,7 +68,7 @@ TEST_F(PauseCountsTest, EachPathHoldsForItsCountsWithItsBeeps) {
   };
   for (const CountsCase& c : cases) {
     writeTrainees(c.slots);
-    const valdor::CommonBlock block = returnBlock(c.gradedMode, c.lesson, 75, "ANN LEE");
+    const valdor::CommonBlock block = returnBlock(c.gradedMode, c.lesson, 75, c.name);
     if (c.first)
       from(c.first, c.keys, block);
     else

@@ -73,6 +73,51 @@ TEST_F(RecordingTest, TraineeNotOnFileLosesTheResult) {
   EXPECT_EQ(trainees(), before);
 }
 
+// F1 at a start screen leads through the lesson plan to the course options
+// before anybody signed in: the trainee name is empty. Nothing is found,
+// and nothing written, for nobody: not in the first free slot, whose name
+// is blank, nor in a slot in use whose name the supervisor blanked. The
+// next newcomer gets the free slot as the configuration left it.
+TEST_F(RecordingTest, NothingIsFoundOrRecordedForNobody) {
+  fixture::Trainee blanked = trainee("");
+  writeTrainees({fixture::Trainee{}, trainee("BOB"), blanked, fixture::Trainee{}});
+  const std::string before = trainees();
+
+  // Option 1: the not-found message, back to the options.
+  start(rt::KeyScript{}.fn(1).space().type("1"));
+  EXPECT_TRUE(wasShownAt(13, 10, "YOUR WEREN'T FOUND IN THE DATABASE.  PLEASE NOTIFY YOUR SUPERVISOR."));
+  EXPECT_FALSE(wasShownAt(5, 5, "THIS SESSION WILL BE RECORDED FOR:"));
+  expectAt(4, 25, "***  COURSE OPTIONS  ***");
+  EXPECT_EQ(endBlock.traineeName, "");
+
+  // Option 2 hands the final test to SCORE for nobody; the quiz of a lesson
+  // handed back for nobody (from a session before) is not recorded either.
+  dir.program("SCORE");
+  const auto out = start(rt::KeyScript{}.fn(1).space().type("2").type("Y"));
+  ASSERT_TRUE(out.exit) << screen();
+  valdor::CommonBlock back = valdor::CommonBlock::fromBlock(*out.exit->block);
+  EXPECT_EQ(back.traineeName, "");
+  EXPECT_EQ(back.gradedMode, valdor::kGraded);
+  for (const float lesson : {11.0f, 1.0f}) {
+    back.lessonNumber = lesson;
+    back.scorePercent = 100;
+    start(rt::KeyScript{}, back);
+    EXPECT_TRUE(wasShownAt(13, 5, "THIS SESSION HAS `NOT' BEEN RECORDED.  PLEASE NOTIFY YOUR SUPERVISOR.")) << lesson;
+    expectAt(4, 25, "***  COURSE OPTIONS  ***");
+    EXPECT_EQ(trainees(), before) << lesson;
+  }
+
+  // The next newcomer takes the first free slot with no grade in it.
+  valdor::CommonBlock newcomer;
+  newcomer.traineeName = "NEW TRAINEE";
+  newcomer.driveSetupCode = "3";
+  from(&valdor::MainProgram::AskToBeAdded, rt::KeyScript{}.type("Y").line("77").type("2Y").type("z"), newcomer);
+  expectAt(4, 25, "***  COURSE OPTIONS  ***");
+  EXPECT_EQ(traineeField(1, TraineeRecord::traineeName), rt::fit("NEW TRAINEE", 35));
+  EXPECT_EQ(trainees().substr(45, 33), std::string(33, ' ')) << "no final grade, no lesson grade";
+  EXPECT_EQ(trainees().substr(79), before.substr(79));
+}
+
 TEST_F(RecordingTest, UpdateLeavesTheJobClassAsTheBlockHasIt) {
   writeTrainees({trainee("ANN LEE", 'C')});
   valdor::CommonBlock b = returnBlock(valdor::kGraded, 1, 90, "ANN LEE");

@@ -110,13 +110,13 @@ TEST_P(ScanTest, FindsTheFirstMatchingRecord) {
   rt::RecordFile file = valdor::OpenTraineeFile(session.runtime());
   long record = 0;
   double used = 0;
-  EXPECT_EQ(valdor::ScanTraineeFile(session.runtime(), file, c.typed, record, &used), c.found) << c.what;
+  EXPECT_EQ(valdor::ScanTraineeFile(file, c.typed, record, &used), c.found) << c.what;
   EXPECT_EQ(record, c.record) << c.what;
   EXPECT_EQ(used, c.used) << c.what;
   if (c.found) EXPECT_TRUE(valdor::SameName(valdor::TrimStoredName(file), c.typed)) << c.what;
   // Without the count the result is the same.
   long again = 0;
-  EXPECT_EQ(valdor::ScanTraineeFile(session.runtime(), file, c.typed, again), c.found) << c.what;
+  EXPECT_EQ(valdor::ScanTraineeFile(file, c.typed, again), c.found) << c.what;
   EXPECT_EQ(again, c.record) << c.what;
 }
 
@@ -135,7 +135,9 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"empty file", {}, "", "ANN", false, 1, 0},
         ScanCase{"partial record is never read", {"ANN"}, "!BOB" + std::string(30, ' '), "BOB", false, 2, 1},
         ScanCase{"only a partial record", {}, "!ANN", "ANN", false, 1, 0},
-        ScanCase{"empty name matches a blank slot", {"ANN", "&"}, "", "", true, 2, 1},
+        ScanCase{"an empty name never matches a free slot", {"ANN", "&"}, "", "", false, 3, 1},
+        ScanCase{"a free slot that holds the name is passed over", {"&ANN", "ann", "&"}, "", "ANN", true, 2, 1},
+        ScanCase{"an empty name finds a used slot whose name was blanked", {"&", "", "BOB"}, "", "", true, 2, 1},
         ScanCase{"letters only fold", {"\x81" "BER"}, "", "\x9A" "BER", false, 2, 1}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
