@@ -50,12 +50,19 @@ void PrintCommandStub::writeScript(const std::string& badRun) const {
   fs::rename(path + ".new", path);  // never half written when it is run
 }
 
-void PrintCommandStub::fix() const { writeScript("exec cat >> '" + dir_ + "/received'"); }
+void PrintCommandStub::fix() const {
+  writeScript("cat >> '" + dir_ + "/received' && echo end >> '" + dir_ + "/ends'");
+}
 
 std::string PrintCommandStub::received() const { return readFile(dir_ + "/received"); }
 
 int PrintCommandStub::runs() const {
   const std::string r = readFile(dir_ + "/runs");
+  return static_cast<int>(r.size() / 4);
+}
+
+int PrintCommandStub::ends() const {
+  const std::string r = readFile(dir_ + "/ends");
   return static_cast<int>(r.size() / 4);
 }
 
