@@ -1,7 +1,8 @@
 // A small program on the run time for the end-to-end tests: a frame and
 // coloured text with box characters, every code-page-437 byte, the common
 // block it was started with, the last key read, a trapped F1, a chain to
-// itself ("c"), a typed line ("l"), a picture ("g"), an end ("q") and a
+// itself ("c"), a typed line ("l"), a picture in palette 0 on blue ("g") or
+// in palette 1 on green ("h"), an end ("q") and a
 // crash ("!").
 // With PROBE_CHAIN_TIMES=n it chains to itself until its counter reaches n,
 // drawing one screen each time, and then ends.
@@ -70,11 +71,11 @@ void drawText(Runtime& rt, const Items& items) {
   rt.printAt(24, 1, "READY", false);
 }
 
-// 320x200 in background 1 (blue), palette 0: the top half in pixel value 1
-// (green), the bottom half in 2 (red), and "PIC" over it at row 1.
-void drawPicture(Runtime& rt) {
+// 320x200 in a background colour and a palette: the top half in pixel
+// value 1, the bottom half in 2, and "PIC" over it at row 1.
+void drawPicture(Runtime& rt, int background, int palette) {
   rt.screenMode(rt::ScreenMode::Graphics320);
-  rt.color(1, 0);
+  rt.color(background, palette);
   auto& video = rt.screen().video();
   for (int y = 0; y < 200; ++y) {
     const std::size_t offset = (y & 1) * 0x2000 + (y / 2) * 80;
@@ -110,7 +111,8 @@ int main() {
           const std::string line = rt.lineInput("NAME", true);
           rt.printAt(21, 5, "LINE " + line);
         }
-        if (k.is('g')) drawPicture(rt);
+        if (k.is('g')) drawPicture(rt, 1, 0);
+        if (k.is('h')) drawPicture(rt, 2, 1);
         if (k.is('t')) drawText(rt, items);
         if (k.is('!')) {
           volatile int* nowhere = nullptr;

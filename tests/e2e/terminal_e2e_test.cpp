@@ -327,22 +327,46 @@ std::uint32_t flatColour(const VtermSession& s, int row, int col) {
   return s.glyph(row, col) == "█" ? look.fgRgb : look.bgRgb;
 }
 
-TEST(TerminalDisplay, ShowsThePictureWithTheTextOverIt) {
+struct PictureCase {
+  const char* name;
+  const char* key;          // the probe's key for the picture
+  std::uint32_t top, bottom;  // pixel values 1 and 2 in the palette
+  int textFg, textBg;       // terminal palette indices
+};
+
+// Palette 0 on blue: green, red, and the text in its third colour, brown.
+// Palette 1 on green: cyan, magenta, and the text in light grey.
+const PictureCase kPictureCases[] = {
+    {"Palette0", "g", 0x00AA00, 0xAA0000, 3, 4},
+    {"Palette1", "h", 0x00AAAA, 0xAA00AA, 7, 2},
+};
+
+void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
+
+class PictureOnTerminal : public testing::TestWithParam<PictureCase> {};
+
+TEST_P(PictureOnTerminal, ShowsThePictureWithTheTextOverItInThePalettesThirdColour) {
+  const PictureCase& c = GetParam();
   auto probe = startProbe();
-  probe->send("g");
+  probe->send(c.key);
   ASSERT_TRUE(probe->waitUntil([&] { return probe->rowText(1).rfind("P I C", 0) == 0; })) << probe->dump();
   probe->waitQuiet();
-  // Palette 0: pixel value 1 green, 2 red; background blue.
-  EXPECT_LT(distance(flatColour(*probe, 6, 40), 0x00AA00), 0x40);
-  EXPECT_LT(distance(flatColour(*probe, 20, 40), 0xAA0000), 0x40);
-  // The text in the palette's third colour (brown) on the background (blue).
-  EXPECT_EQ(probe->look(1, 1).fg, 3);
-  EXPECT_EQ(probe->look(1, 1).bg, 4);
+  EXPECT_LT(distance(flatColour(*probe, 6, 40), c.top), 0x40);
+  EXPECT_LT(distance(flatColour(*probe, 20, 40), c.bottom), 0x40);
+  // Each character of the 40-column text and the column after it.
+  for (int col = 1; col <= 6; ++col) {
+    SCOPED_TRACE(col);
+    EXPECT_EQ(probe->look(1, col).fg, c.textFg);
+    EXPECT_EQ(probe->look(1, col).bg, c.textBg);
+  }
   probe->send("t");
   EXPECT_TRUE(probe->waitFor("READY"));
   probe->waitQuiet();
   EXPECT_EQ(probe->glyph(2, 2), "┌");
 }
+
+INSTANTIATE_TEST_SUITE_P(Palettes, PictureOnTerminal, testing::ValuesIn(kPictureCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the terminal after the program
 

@@ -207,6 +207,37 @@ TEST(LessonFlow, WrongKeysAtTheDiskSwapPromptBeepAndHoldTheNotice) {
   EXPECT_EQ(r.countsSinceStart(), 2 * 4000);
 }
 
+TEST(LessonFlow, TheDigitAfterTheLastChoiceIsAWrongKeyAtTheMenuAndAtTheDiskPrompt) {
+  const struct {
+    const char* where;
+    const char* code;  // drive set-up code
+    const char* keys;  // after the lesson's screens
+    int noticeRow, noticeCol;
+    const char* notice;
+    int beeps;
+    double counts;
+    ProgramExit::Kind exit;
+  } cases[] = {
+      {"closing menu", "1", "43", 20, 30, "INCORRECT ENTRY TRY AGAIN", 0, 3000, ProgramExit::Kind::Start},
+      {"disk prompt, one drive", "1", "231", 17, 20, "INCORRECT ENTRY, TRY AGAIN", 1, 4000, ProgramExit::Kind::Chain},
+      {"disk prompt, two drives", "2", "232", 17, 20, "INCORRECT ENTRY, TRY AGAIN", 1, 4000,
+       ProgramExit::Kind::Chain},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.where);
+    KeyScript keys = spaces(kLesson1Screens);
+    keys.type(c.keys);
+    LessonRun r(keys);
+    r.installPrograms();
+    const auto out = r.run(1, LessonRun::block("", c.code));
+    ASSERT_TRUE(out.exit) << r.screen().dump();
+    EXPECT_EQ(out.exit->kind, c.exit) << "the choice after the wrong key is taken";
+    EXPECT_TRUE(wasShownAt(r, c.noticeRow, c.noticeCol, c.notice));
+    EXPECT_EQ(r.display().beeps(), c.beeps);
+    EXPECT_EQ(r.countsSinceStart(), c.counts);
+  }
+}
+
 TEST(LessonFlow, AnEnterTypedAfterTheQuizChoiceIsAWrongKeyUnlessOnAHardDisk) {
   const struct {
     const char* code;

@@ -1,3 +1,4 @@
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -102,14 +103,42 @@ TEST(RecordFile, ALockedReadSeesWhatAnotherWriterWrote) {
   EXPECT_EQ(a.get(kStatus), "!");
 }
 
+// Runs `body` as a user whom a file's modes bind: this process, or, when
+// it is root (which writes to read-only files), a child that has given up
+// root. Gives what `body` returned; -1 when the child could not give up root.
+int asBoundUser(const std::string& dir, const std::function<int()>& body) {
+  if (::geteuid() != 0) return body();
+  ::chmod(dir.c_str(), 0755);  // the child still finds its files
+  const pid_t child = ::fork();
+  if (child == 0) {
+    constexpr uid_t kNobody = 65534;
+    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(255);
+    int result = 254;
+    try {
+      result = body();
+    } catch (...) {
+    }
+    ::_exit(result);
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
+  return WEXITSTATUS(status);
+}
+
 TEST(RecordFile, AWriteToAReadOnlyFileFails) {
-  if (::geteuid() == 0) GTEST_SKIP() << "root writes to read-only files";
   test::ScratchDir dir;
   dir.write("T.DAT", "&AAAAA..");
   ::chmod("T.DAT", 0444);
-  rt::RecordFile f("T.DAT", 8);
-  f.read(1);
-  EXPECT_EQ(codeOf([&] { f.write(1); }), rt::err::PermissionDenied);
+  const int code = asBoundUser(dir.path(), [] {
+    rt::RecordFile f("T.DAT", 8);
+    f.read(1);
+    f.set(kName, "BBBBB");
+    return codeOf([&] { f.write(1); });
+  });
+  ASSERT_NE(code, -1) << "root could not be given up for the test";
+  EXPECT_EQ(code, rt::err::PermissionDenied);
+  EXPECT_EQ(dir.read("T.DAT"), "&AAAAA..");
 }
 
 TEST(RecordFile, TheLockMakesAnotherProcessWait) {

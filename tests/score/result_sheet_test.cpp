@@ -4,6 +4,7 @@
 #include <ctime>
 #include <optional>
 
+#include "open_files.h"
 #include "print_command_stub.h"
 #include "printer_codes.h"
 #include "quiz_rig.h"
@@ -196,6 +197,42 @@ INSTANTIATE_TEST_SUITE_P(
         AdviceCase{11, 2, "M", 39, " 50 ", " 39 ", " 78.0",
                    {"You may want to redo this lesson.",
                     "You should try to achieve a grade of at least 80 for each lesson."}}));
+
+// ---- the end of the sheet
+
+// The disk prompt after the sheet waits with the printer let go: a printer
+// file is closed, and a print command has had the end of its input, so the
+// sheet is printing while the trainee changes disks.
+TEST(ResultSheet, LetsThePrinterGoBeforeTheDiskPrompt) {
+  auto block = quizBlock(1);
+  block.driveSetupCode = "1";
+  const std::string prompt = "Remove your SCORE DISK, insert your VLD DISK, and press 1";
+  const rt::KeyScript keys = rt::KeyScript().space().space().type("Y").type("1");
+
+  QuizRun toFile(keys, firstRight(7));
+  std::optional<bool> fileOpen;
+  toFile.display.when(prompt, 1, [&] { fileOpen = test::isOpenHere(toFile.dir.path() + "/printer.out"); });
+  toFile.run(block);
+  ASSERT_TRUE(fileOpen.has_value()) << toFile.screen().dump();
+  EXPECT_FALSE(*fileOpen) << "the printer file is still open";
+  const std::string reference = toFile.printed();
+  ASSERT_GT(reference.size(), 1000u);
+
+  test::PrintCommandStub stub(test::PrintCommandStub::Fault::None);
+  rt::Settings settings;
+  settings.printCommand = stub.command();
+  QuizRun toCommand(keys, firstRight(7), settings);
+  std::optional<int> ends;
+  std::string received;
+  toCommand.display.when(prompt, 1, [&] {
+    ends = stub.ends();
+    received = stub.received();
+  });
+  toCommand.run(block);
+  ASSERT_TRUE(ends.has_value()) << toCommand.screen().dump();
+  EXPECT_EQ(*ends, 1) << "the print command still waits for the end of the sheet";
+  EXPECT_EQ(received, reference);
+}
 
 // ---- through a print command that fails
 

@@ -221,6 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
         DiskCase{"1", "2", 12, "Remove your SCORE DISK, insert your VLD DISK, and press 1", "MAIN.COM", 0},
         DiskCase{"2", "1", 12, "Make sure your VLD DISK is in Drive A, and press 2", "A:MAIN.COM", 0},
         DiskCase{"2", "x 2", 12, "Make sure your VLD DISK is in Drive A, and press 2", "A:MAIN.COM", 2},
+        DiskCase{"1", "31", 12, "Remove your SCORE DISK, insert your VLD DISK, and press 1", "MAIN.COM", 1},
+        DiskCase{"2", "32", 12, "Make sure your VLD DISK is in Drive A, and press 2", "A:MAIN.COM", 1},
         DiskCase{"3", "", 16, "PLEASE WAIT UNTIL YOUR CHOICE IS READY", "MAIN.COM", 0},
         DiskCase{"", "q2", 3, "", "A:MAIN.COM", 1}, DiskCase{"7", "1", 3, "", "A:MAIN.COM", 0}));
 

@@ -53,6 +53,31 @@ INSTANTIATE_TEST_SUITE_P(Entries, DateEntry,
                                            DateCase{"", false, "12-31-1999"},
                                            DateCase{"07-04-2001", true, "07-04-2001"}));
 
+// For each of the five checks an entry that it alone refuses. Only the
+// second one refuses a date that the clock would take (a one-digit day);
+// the clock refuses the others too, so there the check keeps the entry from
+// reaching it.
+TEST(DateEntryChecks, EachCheckRefusesAnEntryThatPassesTheOthers) {
+  const struct {
+    int check;
+    const char* entry;
+  } cases[] = {{1, "12/31/A9"}, {2, "12/3/94"}, {3, "12/A1/94"}, {4, "123/4/94"}, {5, "A2/31/94"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE("check " + std::to_string(c.check) + ": " + c.entry);
+    test::ScratchDir dir;
+    test::Installation().write(dir);
+    test::Session s(rt::KeyScript{}.space().type("N").line(c.entry).line("12/31/99"));
+    s.display().record(true);
+    EXPECT_TRUE(s.run(valdor::RunMain).scriptExhausted);
+    EXPECT_EQ(s.display().beeps(), 1);
+    const auto& shown = s.display().shown();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& d) {
+      return d.find("14|    INCORRECT ENTRY, TRY AGAIN") != std::string::npos;
+    }));
+    EXPECT_EQ(s.text(8, 15, 10), "12-31-1999") << "the date of the second entry";
+  }
+}
+
 TEST(DateEntryScreen, AsksAtItsPlacesAndShowsTheNoticeThenTheExample) {
   test::ScratchDir dir;
   test::Installation().write(dir);

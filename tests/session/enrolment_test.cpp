@@ -159,6 +159,19 @@ TEST_F(EnrolmentTest, ClassificationMenu) {
   expectRowBlank(20, 20, 28);
 }
 
+TEST_F(EnrolmentTest, TheDigitAfterTheLastClassIsAWrongKey) {
+  writeTrainees({fixture::Trainee{}});
+  const std::string before = trainees();
+  const auto out = enrol(rt::KeyScript().type("Y").line("1").type("4"));
+  EXPECT_TRUE(out.scriptExhausted) << "the classification is asked again";
+  EXPECT_EQ(session->display().beeps(), 1);
+  EXPECT_TRUE(wasShownAt(20, 20, "INCORRECT ENTRY, TRY AGAIN"));
+  expectRowBlank(20, 20, 28);
+  expectAt(14, 15, "Please enter your job classification (1, 2, or 3).");
+  EXPECT_EQ(trainees(), before);
+  EXPECT_EQ(endBlock.jobClass, "");
+}
+
 struct ProgramScreen {
   char key;
   std::vector<std::pair<std::pair<int, int>, std::string>> lines;

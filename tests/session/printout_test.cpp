@@ -7,6 +7,7 @@
 
 #include "installation_fixture.h"
 #include "main_program.h"
+#include "open_files.h"
 #include "print_command_stub.h"
 #include "printer_codes.h"
 
@@ -250,6 +251,40 @@ TEST_F(Printout, NoPrinterQuestionAndItsNotice) {
   EXPECT_TRUE(test::blank(scr, 18, 25, 28));
   EXPECT_EQ(session->clock().now(), std::chrono::microseconds(3232 * 250));
   EXPECT_FALSE(dir.exists("printer.out"));
+}
+
+// ---- the end of the outline
+
+// When the course options come back the printer has been let go: a printer
+// file is closed, and a print command has had the end of its input, so the
+// whole outline is on its way.
+TEST_F(Printout, TheOutlineLetsThePrinterGoBeforeTheCourseOptions) {
+  const std::string options = "***  COURSE OPTIONS  ***";
+  std::optional<bool> fileOpen;
+  const std::string reference = print("W");
+  rt::Settings toFile = test::Session::quickSettings();
+  toFile.printer = dir.path() + "/again.out";
+  runMain("W", rt::KeyScript{}.fn(2), toFile, "", [&] {
+    session->display().when(options, 2, [&] { fileOpen = test::isOpenHere(dir.path() + "/again.out"); });
+  });
+  ASSERT_TRUE(fileOpen.has_value()) << session->dump();
+  EXPECT_FALSE(*fileOpen) << "the printer file is still open";
+  EXPECT_EQ(dir.read("again.out"), reference);
+
+  test::PrintCommandStub stub(test::PrintCommandStub::Fault::None);
+  rt::Settings settings = test::Session::quickSettings();
+  settings.printCommand = stub.command();
+  std::optional<int> ends;
+  std::string received;
+  runMain("W", rt::KeyScript{}.fn(2), settings, "", [&] {
+    session->display().when(options, 2, [&] {
+      ends = stub.ends();
+      received = stub.received();
+    });
+  });
+  ASSERT_TRUE(ends.has_value()) << session->dump();
+  EXPECT_EQ(*ends, 1) << "the print command still waits for the end of the outline";
+  EXPECT_EQ(received, reference);
 }
 
 // ---- through a print command that fails

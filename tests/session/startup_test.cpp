@@ -54,6 +54,16 @@ TEST_F(StartupTest, NotSetUpShowsTheNoticeAndStartsTheMenuProgram) {
   }
 }
 
+TEST_F(StartupTest, TheNoticeDiscardsKeysTypedBeforeIt) {
+  setup.setupFlag = "N";
+  dir.write("CONFIG1.DAT", fixture::companyFile(setup));
+  const auto out = start(rt::KeyScript().ahead(" x"));
+  EXPECT_TRUE(out.scriptExhausted) << "a key typed ahead left the notice";
+  EXPECT_FALSE(out.exit.has_value());
+  expectAt(20, 22, "**  PRESS THE SPACE BAR TO CONTINUE  **");
+  EXPECT_EQ(session->display().stepsLeft(), 0u);
+}
+
 TEST_F(StartupTest, EmptyCompanyFileIsNotSetUp) {
   dir.write("CONFIG1.DAT", "");
   start(rt::KeyScript());

@@ -50,12 +50,19 @@ void PrintCommandStub::writeScript(const std::string& badRun) const {
   fs::rename(path + ".new", path);  // never half written when it is run
 }
 
-void PrintCommandStub::fix() const { writeScript("exec cat >> '" + dir_ + "/received'"); }
+void PrintCommandStub::fix() const {
+  writeScript("cat >> '" + dir_ + "/received' && echo end >> '" + dir_ + "/ends'");
+}
 
 std::string PrintCommandStub::received() const { return readFile(dir_ + "/received"); }
 
 int PrintCommandStub::runs() const {
   const std::string r = readFile(dir_ + "/runs");
+  return static_cast<int>(r.size() / 4);
+}
+
+int PrintCommandStub::ends() const {
+  const std::string r = readFile(dir_ + "/ends");
   return static_cast<int>(r.size() / 4);
 }
 
@@ -71,8 +78,11 @@ void expectPrinterScreen(const rt::Screen& screen, const PrintCommandCase& c) {
   EXPECT_EQ(screen.text(18, 2, static_cast<int>(c.line18.size())), c.line18);
   EXPECT_EQ(screen.text(20, 22, 31), "N O  P R I N T E R  O P T I O N");
   EXPECT_EQ(screen.text(22, 10, static_cast<int>(c.line22.size())), c.line22);
-  for (int row = 1; row <= 25; ++row)
-    if (row != 18 && row != 20 && row != 22) EXPECT_EQ(screen.rowText(row), "") << "row " << row;
+  for (int row = 1; row <= 25; ++row) {
+    if (row != 18 && row != 20 && row != 22) {
+      EXPECT_EQ(screen.rowText(row), "") << "row " << row;
+    }
+  }
 }
 
 }  // namespace test

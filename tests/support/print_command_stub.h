@@ -1,7 +1,8 @@
 // A print command for tests: a shell script, in a directory of its own,
 // that the printer runs for each print job. Until fix() it fails in the way
 // the test asks for; from then on it appends what it reads to a file, so a
-// test sees exactly what reached a working command, and in how many runs.
+// test sees exactly what reached a working command, in how many runs, and
+// whether the runs have had the end of their input.
 #pragma once
 #include <gtest/gtest.h>
 
@@ -34,6 +35,9 @@ class PrintCommandStub {
   std::string received() const;
   // How many times the command was started.
   int runs() const;
+  // How many runs since fix() have seen the end of their input (the printer
+  // was let go) and ended.
+  int ends() const;
 
  private:
   void writeScript(const std::string& badRun) const;
