@@ -175,6 +175,47 @@ TEST_F(ConfigScreens, AnswersOtherThanTheBracketsChangeOnlyTheirFields) {
   EXPECT_EQ(now.substr(1068), c2.substr(1068));
 }
 
+// Each key of each one-key question, typed on the demo installation (Y,
+// colour, hard disk, dot matrix), and the bytes of CONFIG2.DAT it gives; a
+// key past the last choice is refused first and changes nothing.
+TEST_F(ConfigScreens, EachKeyOfTheOneKeyQuestionsWritesItsMeaning) {
+  struct Case {
+    int question;  // 7: identification numbers, 13: colour, 14: drives, 15: printer
+    const char* key;
+    std::size_t offset;
+    const char* bytes;  // CONFIG2.DAT at the offset afterwards
+  };
+  const Case cases[] = {
+      {7, "N", 6, "N"},         {7, "y", 6, "Y"},        {13, "N", 157, "MONO"}, {13, "Y", 157, "GOOD"},
+      {14, "1", 161, "1"},      {14, "2", 161, "2"},     {14, "3", 161, "3"},    {15, "1", 162, "MATRIX"},
+      {15, "2", 162, "ILASER"}, {15, "3", 162, "HLASER"}, {15, "4", 162, "DAISY "},
+  };
+  const char* pastTheLast[] = {"", "", "", "", "", "", "", "3", "", "", "", "", "", "0", "4", "5"};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.question) + " " + c.key);
+    {
+      test::Session demo;
+      valdor::config::writeConfiguration(demo.runtime(), valdor::config::demoConfiguration());
+    }
+    const std::string before = dir.read("CONFIG2.DAT");
+    KeyScript keys = enters(c.question).type(pastTheLast[c.question]).type(c.key);
+    for (int q = c.question + 1; q < kQuestions; ++q) keys.enter();
+    ASSERT_TRUE(run(keys.space()).exit) << session->dump();
+    EXPECT_EQ(session->display().beeps(), 1) << "the key past the last choice is refused";
+    const std::string now = dir.read("CONFIG2.DAT");
+    const std::size_t n = std::string_view(c.bytes).size();
+    EXPECT_EQ(now.substr(c.offset, n), c.bytes);
+    EXPECT_EQ(now.substr(0, c.offset), before.substr(0, c.offset));
+    const bool newPrinter = c.question == 15 && std::string(c.bytes) != "MATRIX";
+    EXPECT_EQ(now.substr(c.offset + n, 620 - c.offset - n), before.substr(c.offset + n, 620 - c.offset - n));
+    if (!newPrinter) {
+      EXPECT_EQ(now.substr(620), before.substr(620)) << "the printer codes stay";
+    }
+  }
+  // A new printer type brings its own codes.
+  EXPECT_EQ(dir.read("CONFIG2.DAT").substr(620, 32), std::string(32, ' ')) << "a daisy wheel takes none";
+}
+
 TEST_F(ConfigScreens, ASlotCountThatIsNoWholeNumberFromOneTo999999IsRefused) {
   for (const char* typed : {"1000000", "0", "000000", "12a", "-5", "2.5", "1e3", "9999999999"}) {
     SCOPED_TRACE(typed);
