@@ -2,11 +2,20 @@
 // business into the current directory without asking anything.
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <string>
 
 #include "config_screens.h"
 #include "configuration.h"
 #include "headless_display.h"
 #include "program.h"
+
+namespace {
+int failed(const std::string& why) {
+  std::fprintf(stderr, "CONFIG: %s\nThe files of the installation are as they were.\n", why.c_str());
+  return 1;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--demo") == 0) {
@@ -17,14 +26,15 @@ int main(int argc, char** argv) {
       const auto r = valdor::config::writeConfiguration(rt, valdor::config::demoConfiguration());
       std::printf("Demo installation written: %ld trainee slots.\n", r.after);
       return 0;
-    } catch (const rt::FatalRuntimeError& e) {
-      std::fprintf(stderr, "CONFIG: run-time error %d (%s)\n", e.code, e.what.c_str());
-      return 1;
+    } catch (const std::exception& e) {
+      return failed(e.what());
     }
   }
   if (argc > 1) {
     std::fprintf(stderr, "usage: CONFIG [--demo]\n");
     return 2;
   }
-  return rt::runProgram(rt::Block{}, valdor::config::RunConfig);
+  std::string failure;
+  const int status = rt::runProgram(rt::Block{}, [&](rt::Runtime& rt) { valdor::config::RunConfig(rt, failure); });
+  return failure.empty() ? status : failed(failure);
 }

@@ -1,7 +1,13 @@
 #include "configuration.h"
 
-#include <filesystem>
+#include <signal.h>
+#include <sys/stat.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+
+#include "data_files.h"
 #include "records.h"
 #include "text.h"
 
@@ -40,104 +46,130 @@ std::array<std::string, 14> defaultPrinterCodes(const std::string& printerType) 
   return codes;
 }
 
+namespace {
+
+// A field of the record at `base` in a file's bytes, without trailing blanks.
+std::string field(const std::string& bytes, std::size_t base, rt::Field f) {
+  const std::size_t at = std::min(bytes.size(), base + static_cast<std::size_t>(f.offset));
+  return rt::trimRight(rt::fit(std::string_view(bytes).substr(at), static_cast<std::size_t>(f.width)));
+}
+
+void put(std::string& bytes, std::size_t base, rt::Field f, std::string_view text) {
+  bytes.replace(base + static_cast<std::size_t>(f.offset), static_cast<std::size_t>(f.width),
+                rt::fit(text, static_cast<std::size_t>(f.width)));
+}
+
+// A file's bytes with room for `length`: what it held, blanks after.
+std::string atLeast(std::string bytes, std::size_t length) {
+  if (bytes.size() < length) bytes.resize(length, ' ');
+  return bytes;
+}
+
+constexpr std::size_t kSetup = SetupRecord::kLength;  // record 2 of CONFIG2.DAT starts here
+
+// Holds off the signals that end a program (Ctrl-C, a closed terminal) and
+// makes a write past the file size limit fail instead of ending it.
+class SignalsHeld {
+ public:
+  SignalsHeld() {
+    sigset_t set;
+    sigemptyset(&set);
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGTSTP}) sigaddset(&set, sig);
+    sigprocmask(SIG_BLOCK, &set, &old_);
+    struct sigaction ignore {};
+    ignore.sa_handler = SIG_IGN;
+    sigaction(SIGXFSZ, &ignore, &oldXfsz_);
+  }
+  ~SignalsHeld() {
+    sigaction(SIGXFSZ, &oldXfsz_, nullptr);
+    sigprocmask(SIG_SETMASK, &old_, nullptr);
+  }
+  SignalsHeld(const SignalsHeld&) = delete;
+  SignalsHeld& operator=(const SignalsHeld&) = delete;
+
+ private:
+  sigset_t old_;
+  struct sigaction oldXfsz_ {};
+};
+
+}  // namespace
+
 Configuration readConfiguration(rt::Runtime& rt) {
   Configuration c;
-  {
-    auto f = OpenCompanyFile(rt);
-    if (f.wholeRecords() >= 1) {
-      rt.readRecord(f, 1);
-      c.companyName = rt::trimRight(f.get(CompanyRecord::companyName));
-      c.companyLine2 = rt::trimRight(f.get(CompanyRecord::companyLine2));
-      c.streetAddress = rt::trimRight(f.get(CompanyRecord::streetAddress));
-      c.city = rt::trimRight(f.get(CompanyRecord::city));
-      c.state = rt::trimRight(f.get(CompanyRecord::state));
-      c.postalCode = rt::trimRight(f.get(CompanyRecord::postalCode));
-    }
+  const std::string company = readWholeFile(rt.settings(), "CONFIG1.DAT").value_or("");
+  if (company.size() >= CompanyRecord::kLength) {
+    c.companyName = field(company, 0, CompanyRecord::companyName);
+    c.companyLine2 = field(company, 0, CompanyRecord::companyLine2);
+    c.streetAddress = field(company, 0, CompanyRecord::streetAddress);
+    c.city = field(company, 0, CompanyRecord::city);
+    c.state = field(company, 0, CompanyRecord::state);
+    c.postalCode = field(company, 0, CompanyRecord::postalCode);
   }
-  {
-    auto f = OpenSetupFile(rt);
-    if (f.wholeRecords() >= 2) {
-      rt.readRecord(f, 1);
-      c.idNumbersInUse = f.get(SetupRecord::idNumbersInUse);
-      for (int k = 1; k <= 5; ++k) c.chemicals[k - 1] = rt::trimRight(f.get(SetupRecord::hazardousChemicals(k)));
-      c.displayFlag = rt::trimRight(f.get(SetupRecord::displayFlag));
-      c.driveSetupCode = f.get(SetupRecord::driveSetupCode);
-      c.printerType = rt::trimRight(f.get(SetupRecord::printerType));
-      rt.readRecord(f, 2);
-      for (int k = 1; k <= 14; ++k) c.printerCodes[k - 1] = rt::trimRight(f.get(PrinterCodesRecord::codeField(k)));
-    } else {
-      c.printerCodes = defaultPrinterCodes(c.printerType);
-    }
+  const std::string setup = readWholeFile(rt.settings(), "CONFIG2.DAT").value_or("");
+  if (setup.size() >= 2 * kSetup) {
+    c.idNumbersInUse = setup.substr(static_cast<std::size_t>(SetupRecord::idNumbersInUse.offset), 1);
+    for (int k = 1; k <= 5; ++k) c.chemicals[k - 1] = field(setup, 0, SetupRecord::hazardousChemicals(k));
+    c.displayFlag = field(setup, 0, SetupRecord::displayFlag);
+    c.driveSetupCode = setup.substr(static_cast<std::size_t>(SetupRecord::driveSetupCode.offset), 1);
+    c.printerType = field(setup, 0, SetupRecord::printerType);
+    for (int k = 1; k <= 14; ++k) c.printerCodes[k - 1] = field(setup, kSetup, PrinterCodesRecord::codeField(k));
+  } else {
+    c.printerCodes = defaultPrinterCodes(c.printerType);
   }
-  {
-    auto f = OpenTraineeFile(rt);
-    if (f.wholeRecords() > 0) c.slots = f.wholeRecords();
-  }
+  if (const long slots = traineeSlotsInFile(rt)) c.slots = slots;
   return c;
 }
 
-namespace {
-std::string emptySlot() {
-  std::string r(TraineeRecord::kLength, ' ');
-  r[0] = EmptySlotMark[0];
-  return r;
+long traineeSlotsInFile(rt::Runtime& rt) {
+  const auto path = findFile(rt.settings(), "CONFIG3.DAT");
+  struct stat st {};
+  if (path && ::stat(path->c_str(), &st) != 0) throw FileError("CONFIG3.DAT: " + std::string(std::strerror(errno)));
+  if (path && S_ISDIR(st.st_mode)) throw FileError("CONFIG3.DAT: " + std::string(std::strerror(EISDIR)));
+  return path ? static_cast<long>(st.st_size / TraineeRecord::kLength) : 0;
 }
-}  // namespace
 
-SlotResult writeConfiguration(rt::Runtime& rt, Configuration c) {
+SlotResult writeConfiguration(rt::Runtime& rt, const Configuration& c) {
+  const rt::Settings& settings = rt.settings();
+  SignalsHeld held;
+  TraineeFileChange trainees(settings);
   SlotResult result;
-  // The trainee slots first, so that the slot count written below is the
-  // file's own.
-  {
-    auto f = rt.openRecordFile("CONFIG3.DAT", TraineeRecord::kLength, rt::RecordFile::Growth::MayExtend);
-    rt.lockRecords(f);
-    const long have = f.wholeRecords();
-    result.before = have;
-    long lastUsed = 0;
-    for (long n = 1; n <= have; ++n) {
-      rt.readRecord(f, n);
-      if (f.get(TraineeRecord::slotStatus) != EmptySlotMark) lastUsed = n;
-    }
-    const long want = std::max(c.slots, 0L);
-    if (want > have) {
-      for (long n = have + 1; n <= want; ++n) {
-        f.buffer() = emptySlot();
-        rt.writeRecord(f, n);
-      }
-      result.after = want;
-    } else {
-      result.after = std::max(want, lastUsed);
-      result.keptUsedSlots = want < lastUsed;
-      if (result.after < have || f.sizeBytes() != static_cast<std::int64_t>(have) * TraineeRecord::kLength)
-        std::filesystem::resize_file("CONFIG3.DAT", static_cast<std::uintmax_t>(result.after) * TraineeRecord::kLength);
-    }
-  }
-  {
-    auto f = rt.openRecordFile("CONFIG2.DAT", SetupRecord::kLength, rt::RecordFile::Growth::MayExtend);
-    f.buffer().assign(SetupRecord::kLength, ' ');
-    f.set(SetupRecord::traineeSlotCount, std::to_string(result.after));
-    f.set(SetupRecord::idNumbersInUse, c.idNumbersInUse);
-    for (int k = 1; k <= 5; ++k) f.set(SetupRecord::hazardousChemicals(k), c.chemicals[k - 1]);
-    f.set(SetupRecord::displayFlag, c.displayFlag);
-    f.set(SetupRecord::driveSetupCode, c.driveSetupCode);
-    f.set(SetupRecord::printerType, c.printerType);
-    rt.writeRecord(f, 1);
-    f.buffer().assign(SetupRecord::kLength, ' ');
-    for (int k = 1; k <= 14; ++k) f.set(PrinterCodesRecord::codeField(k), c.printerCodes[k - 1]);
-    rt.writeRecord(f, 2);
-  }
-  {
-    auto f = rt.openRecordFile("CONFIG1.DAT", CompanyRecord::kLength, rt::RecordFile::Growth::MayExtend);
-    f.buffer().assign(CompanyRecord::kLength, ' ');
-    f.set(CompanyRecord::setupFlag, "Y");
-    f.set(CompanyRecord::companyName, c.companyName);
-    f.set(CompanyRecord::companyLine2, c.companyLine2);
-    f.set(CompanyRecord::streetAddress, c.streetAddress);
-    f.set(CompanyRecord::city, c.city);
-    f.set(CompanyRecord::state, c.state);
-    f.set(CompanyRecord::postalCode, c.postalCode);
-    rt.writeRecord(f, 1);
-  }
+  result.before = trainees.wholeSlots();
+  const long want = std::max(c.slots, 0L);
+  result.after = std::max(want, trainees.lastUsedSlot());
+  result.keptUsedSlots = want < trainees.lastUsedSlot();
+
+  std::string setup = atLeast(readWholeFile(settings, "CONFIG2.DAT").value_or(""), 2 * kSetup);
+  if (rt::textToNum(field(setup, 0, SetupRecord::traineeSlotCount)) != static_cast<double>(result.after))
+    put(setup, 0, SetupRecord::traineeSlotCount, std::to_string(result.after));
+  put(setup, 0, SetupRecord::idNumbersInUse, c.idNumbersInUse);
+  for (int k = 1; k <= 5; ++k) put(setup, 0, SetupRecord::hazardousChemicals(k), c.chemicals[k - 1]);
+  put(setup, 0, SetupRecord::displayFlag, c.displayFlag);
+  put(setup, 0, SetupRecord::driveSetupCode, c.driveSetupCode);
+  put(setup, 0, SetupRecord::printerType, c.printerType);
+  for (int k = 1; k <= 14; ++k) put(setup, kSetup, PrinterCodesRecord::codeField(k), c.printerCodes[k - 1]);
+
+  std::string company = atLeast(readWholeFile(settings, "CONFIG1.DAT").value_or(""), CompanyRecord::kLength);
+  put(company, 0, CompanyRecord::setupFlag, "Y");
+  put(company, 0, CompanyRecord::companyName, c.companyName);
+  put(company, 0, CompanyRecord::companyLine2, c.companyLine2);
+  put(company, 0, CompanyRecord::streetAddress, c.streetAddress);
+  put(company, 0, CompanyRecord::city, c.city);
+  put(company, 0, CompanyRecord::state, c.state);
+  put(company, 0, CompanyRecord::postalCode, c.postalCode);
+
+  // All that can fail is done before the first file changes. New slots
+  // come before the slot count that names them, the company file with the
+  // set-up flag last; slots are removed only once the rest is in place.
+  FileReplacement setupFile(settings, "CONFIG2.DAT", setup);
+  FileReplacement companyFile(settings, "CONFIG1.DAT", company);
+  CreatedFile spool(settings, rt::kSpoolFile, trainees.status());
+  if (result.after > result.before) trainees.resize(result.after);
+  setupFile.commit();
+  companyFile.commit();
+  if (result.after <= result.before) trainees.resize(result.after);
+  spool.commit();
+  trainees.commit();
+  syncDirectory();
   return result;
 }
 

@@ -8,6 +8,8 @@
 
 namespace valdor::config {
 
+// The fields as the files hold them (trailing blanks removed), so that
+// writing back what was read gives the same bytes.
 struct Configuration {
   std::string companyName, companyLine2, streetAddress, city, state, postalCode;
   long slots = 25;
@@ -24,7 +26,11 @@ Configuration demoConfiguration();
 // Sensible control codes for a printer type, in the three-digit form.
 std::array<std::string, 14> defaultPrinterCodes(const std::string& printerType);
 // What the files of the current directory hold now (defaults where absent).
+// Reads only: an absent file stays absent. A file that cannot be read
+// raises FileError.
 Configuration readConfiguration(rt::Runtime& rt);
+// Whole slots of the trainee file (0 when absent).
+long traineeSlotsInFile(rt::Runtime& rt);
 
 struct SlotResult {
   long before = 0, after = 0;
@@ -32,7 +38,12 @@ struct SlotResult {
 };
 // Writes the set-up files and brings CONFIG3.DAT to the slot count: adds
 // empty slots, and removes slots only from the end and only while empty.
-// Trainee records are never changed.
-SlotResult writeConfiguration(rt::Runtime& rt, Configuration c);
+// Trainee records are never changed; bytes of the set-up files that hold
+// no field stay as they are, and a file whose contents do not change is not
+// written. Also creates the empty spool file LPT1.PRN when it is absent.
+// The files are changed all together at the end, with the signals that
+// end a program held off meanwhile; on a failure (FileError) they are left
+// as they were.
+SlotResult writeConfiguration(rt::Runtime& rt, const Configuration& c);
 
 }  // namespace valdor::config
