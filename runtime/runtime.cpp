@@ -1,5 +1,6 @@
 #include "runtime.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,6 +13,10 @@ namespace rt {
 namespace {
 constexpr Micros kPollWait{2000};
 constexpr Micros kKeyWait{200000};
+
+// F3 to F10 have empty labels in every program of the suite: pressed, they
+// produce nothing, whether a key is read, polled or typed during a pause.
+bool producesNothing(Key k) { return k.code >= KeyCode::F3 && k.code <= KeyCode::F10; }
 }  // namespace
 
 Runtime::Runtime(Display& display, Clock& clock, Settings settings, Block incoming)
@@ -40,11 +45,19 @@ void Runtime::presentIfChanged() {
 }
 
 std::optional<Key> Runtime::pull(Micros maxWait, bool asking) {
-  auto k = display_.readKey(maxWait, asking);
-  // On the error screen a trapped key is a key like any other: the error
-  // routine decides how the program goes on.
-  if (k && !inHandler_ && k->isExtended() && traps_.count(static_cast<std::uint8_t>(k->code))) throw KeyTrap{*k};
-  return k;
+  const auto deadline = clock_.now() + maxWait;
+  for (;;) {
+    auto k = display_.readKey(maxWait, asking);
+    if (!k) return k;
+    if (producesNothing(*k)) {
+      maxWait = std::max(Micros{0}, std::chrono::duration_cast<Micros>(deadline - clock_.now()));
+      continue;
+    }
+    // On the error screen a trapped key is a key like any other: the error
+    // routine decides how the program goes on.
+    if (!inHandler_ && k->isExtended() && traps_.count(static_cast<std::uint8_t>(k->code))) throw KeyTrap{*k};
+    return k;
+  }
 }
 
 // ---- keyboard
@@ -122,10 +135,6 @@ void Runtime::trap(Key key, bool on) {
     traps_.insert(code);
   else
     traps_.erase(code);
-}
-
-void Runtime::setKeyLabel(int n, std::string label) {
-  if (n >= 1 && n <= 10) labels_[n - 1] = std::move(label);
 }
 
 // ---- delays

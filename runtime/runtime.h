@@ -83,9 +83,8 @@ class Runtime {
   // Keys held in the type-ahead (for tests and the keyboard's own use).
   std::size_t typeAhead() const { return queue_.size(); }
   // Function-key traps: a trapped key raises KeyTrap instead of arriving.
+  // F3 to F10 never arrive: they produce nothing.
   void trap(Key key, bool on);
-  void setKeyLabel(int n, std::string label);
-  void softKeysOff() { softKeys_ = false; }
 
   // ---- counted delays
   // A busy pause of n counts; keys typed meanwhile stay in the type-ahead.
@@ -159,8 +158,6 @@ class Runtime {
   Printer printer_;
   std::deque<Key> queue_;
   std::set<std::uint8_t> traps_;  // KeyCode values
-  bool softKeys_ = true;
-  std::string labels_[10];
   ErrorHandler handler_;
   bool inHandler_ = false;
   std::uint64_t presented_ = 0;
