@@ -148,7 +148,6 @@ class Runtime {
   void handleError(int code, const std::string& what);
   std::optional<Key> pull(Micros maxWait, bool asking);
   void presentIfChanged();
-  std::time_t sessionTime() const;
 
   Display& display_;
   Clock& clock_;
