@@ -334,7 +334,7 @@ void Runtime::handleError(int code, const std::string& what) {
   const ErrorAction action = handler_(code);
   if (action == ErrorAction::End) {
     inHandler_ = false;
-    end(0);
+    end(kErrorEndStatus);
   }
 }
 

@@ -124,6 +124,8 @@ class Runtime {
   [[noreturn]] void chain(std::string_view dosName, const Block& block);
   [[noreturn]] void startProgram(std::string_view dosName);
   [[noreturn]] void end(int status = 0);
+  // The exit status of a program that its error routine ended.
+  static constexpr int kErrorEndStatus = 1;
 
   // ---- error trapping
   void onError(ErrorHandler handler) { handler_ = std::move(handler); }

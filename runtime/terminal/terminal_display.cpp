@@ -8,7 +8,9 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -20,6 +22,7 @@
 #include "cp437.h"
 #include "curses_wide.h"
 #include "key_decoder.h"
+#include "last_screen.h"
 #include "picture_cells.h"
 
 namespace rt {
@@ -126,6 +129,7 @@ class TerminalDisplay final : public Display {
   int endedReads_ = 0;
   bool suspended_ = false;
   bool finished_ = false;
+  bool areaShown_ = false;  // the terminal shows the screen, not the size notice
 };
 
 TerminalDisplay::TerminalDisplay() {
@@ -206,6 +210,7 @@ void TerminalDisplay::redraw() {
   placeCursor(top, left);
   wnoutrefresh(stdscr);
   doupdate();
+  areaShown_ = true;
 }
 
 void TerminalDisplay::drawArea(std::vector<cchar_t>& line, int row, int left) {
@@ -235,6 +240,7 @@ void TerminalDisplay::drawArea(std::vector<cchar_t>& line, int row, int left) {
 }
 
 void TerminalDisplay::showTooSmall() {
+  areaShown_ = false;
   const std::string message = "VALDOR needs a terminal of at least 80 columns and 25 rows; this one is " +
                               std::to_string(COLS) + "x" + std::to_string(LINES) + ".";
   werase(stdscr);
@@ -312,6 +318,17 @@ void TerminalDisplay::finish() {
   finished_ = true;
   suspended_ = false;
   restoreTerminal();
+  // What the program showed last stays in front of the shell's prompt.
+  if (!areaShown_ || tooSmall()) return;
+  const std::string bytes =
+      term::lastScreenBytes(stdscr, (LINES - kAreaRows) / 2, (COLS - kAreaColumns) / 2, kAreaRows, kAreaColumns);
+  std::fflush(stdout);
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
 }
 
 }  // namespace

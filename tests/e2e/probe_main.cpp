@@ -102,9 +102,9 @@ int main() {
     for (;;) {
       try {
         const Key k = rt.waitKey();
+        if (k.is('q')) rt.end(0);  // the screen left as it is
         rt.printAt(13, 5, "LAST KEY " + describe(k) + "          ");
         if (k.is('c')) rt.chain(kSelf, next(items));
-        if (k.is('q')) rt.end(0);
         if (k.is('l')) {
           rt.locate(20, 5);
           const std::string line = rt.lineInput("NAME", true);

@@ -352,6 +352,83 @@ TEST(TerminalDisplay, ShowsThePictureWithTheTextOverIt) {
   EXPECT_EQ(probe->glyph(2, 2), "┌");
 }
 
+// ---- the last screen at the end
+
+struct Shown {
+  std::string glyph;
+  e2e::CellLook look;
+};
+
+std::vector<Shown> rowShown(const VtermSession& s, int row, int fromCol, int columns) {
+  std::vector<Shown> cells;
+  for (int c = fromCol; c < fromCol + columns; ++c) cells.push_back({s.glyph(row, c), s.look(row, c)});
+  return cells;
+}
+
+void expectSameRow(const std::vector<Shown>& expected, const std::vector<Shown>& actual) {
+  ASSERT_EQ(expected.size(), actual.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE("column " + std::to_string(i + 1) + " of the screen");
+    EXPECT_EQ(actual[i].glyph, expected[i].glyph);
+    EXPECT_EQ(actual[i].look.fg, expected[i].look.fg);
+    EXPECT_EQ(actual[i].look.bg, expected[i].look.bg);
+    EXPECT_EQ(actual[i].look.bold, expected[i].look.bold);
+    EXPECT_EQ(actual[i].look.blink, expected[i].look.blink);
+    EXPECT_EQ(actual[i].look.reverse, expected[i].look.reverse);
+  }
+}
+
+struct LastScreenCase {
+  const char* term;
+  int rows, columns;
+  int top, left;  // where the 80x25 screen stands
+  int scrolled;   // rows the terminal scrolled to put the cursor below it
+  bool picture;   // the last screen is the picture of the 320x200 mode
+};
+
+void PrintTo(const LastScreenCase& c, std::ostream* os) { *os << c.term << " " << c.columns << "x" << c.rows; }
+
+class LastScreen : public testing::TestWithParam<LastScreenCase> {};
+
+TEST_P(LastScreen, StaysInFrontOfTheShellsPromptAfterTheEnd) {
+  const LastScreenCase& c = GetParam();
+  auto probe = startProbe(c.term, c.rows, c.columns);
+  if (c.picture) {
+    probe->send("g");
+    ASSERT_TRUE(probe->waitFor("P I C")) << probe->dump();
+    probe->waitQuiet();
+  }
+  std::vector<std::vector<Shown>> before;
+  for (int row = 1; row <= 25; ++row) before.push_back(rowShown(*probe, c.top + row - 1, c.left, 80));
+  probe->send("q");
+  const auto status = probe->waitExit();
+  ASSERT_TRUE(status);
+  ASSERT_TRUE(WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+  EXPECT_FALSE(probe->altScreen()) << "the shell's own screen is back";
+  for (int row = 1 + c.scrolled; row <= 25; ++row) {
+    SCOPED_TRACE("row " + std::to_string(row) + " of the screen");
+    expectSameRow(before[static_cast<std::size_t>(row - 1)],
+                  rowShown(*probe, c.top + row - 1 - c.scrolled, c.left, 80));
+  }
+  EXPECT_EQ(probe->cursor(), std::make_pair(c.top + 25 - c.scrolled, 1));
+  EXPECT_TRUE(probe->cursorVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LastScreen,
+                         testing::Values(LastScreenCase{"xterm-256color", 25, 80, 1, 1, 1, false},
+                                         LastScreenCase{"xterm-256color", 30, 100, 3, 11, 0, false},
+                                         LastScreenCase{"screen", 28, 80, 2, 1, 0, false},
+                                         LastScreenCase{"linux", 25, 80, 1, 1, 1, false},
+                                         LastScreenCase{"xterm-256color", 25, 80, 1, 1, 1, true}),
+                         [](const auto& info) {
+                           std::string name = info.param.term;
+                           for (char& ch : name)
+                             if (ch == '-') ch = '_';
+                           return name + "_" + std::to_string(info.param.columns) + "x" +
+                                  std::to_string(info.param.rows) + (info.param.picture ? "_picture" : "");
+                         });
+
 // ---- the terminal after the program
 
 struct ExitCase {
