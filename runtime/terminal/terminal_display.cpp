@@ -97,6 +97,34 @@ bool inputAtEnd() {
   return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
+// The text in lines of at most `width` characters, broken between words;
+// a word longer than a line is cut where the line ends.
+std::vector<std::string> wrapWords(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  if (width <= 0) return lines;
+  const auto limit = static_cast<std::size_t>(width);
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    std::string word = text.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && line.size() + 1 + word.size() > limit) {
+      lines.push_back(line);
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+    while (line.size() > limit) {
+      lines.push_back(line.substr(0, limit));
+      line.erase(0, limit);
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 bool blank(std::uint8_t ch) { return ch == ' ' || ch == 0x00 || ch == 0xFF; }
 
 class TerminalDisplay final : public Display {
@@ -225,7 +253,7 @@ void TerminalDisplay::drawArea(std::vector<cchar_t>& line, int row, int left) {
   const auto& picture = picture_->render(shown_);
   for (int c = 0; c < kAreaColumns; ++c) {
     const term::PictureCell& cell = picture[static_cast<std::size_t>(row * kAreaColumns + c)];
-    setCell(out[c], cell.glyph, colours_.raw(cell.fg, cell.bg));
+    setCell(out[c], cell.glyph, colours_.pc(cell.fg, cell.bg, false));
   }
   // The 40-column text stands over the picture, each character on two
   // terminal columns, in the palette's third colour.
@@ -244,7 +272,9 @@ void TerminalDisplay::showTooSmall() {
   const std::string message = "VALDOR needs a terminal of at least 80 columns and 25 rows; this one is " +
                               std::to_string(COLS) + "x" + std::to_string(LINES) + ".";
   werase(stdscr);
-  mvwaddstr(stdscr, 0, 0, message.c_str());
+  const std::vector<std::string> lines = wrapWords(message, COLS);
+  for (int row = 0; row < LINES && row < static_cast<int>(lines.size()); ++row)
+    mvwaddstr(stdscr, row, 0, lines[static_cast<std::size_t>(row)].c_str());
   if (cursor_ != 0 && curs_set(0) != ERR) cursor_ = 0;
   wnoutrefresh(stdscr);
   doupdate();
