@@ -6,7 +6,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cerrno>
 #include <clocale>
@@ -24,6 +23,7 @@
 #include "key_decoder.h"
 #include "last_screen.h"
 #include "picture_cells.h"
+#include "terminal_restore.h"
 
 namespace rt {
 
@@ -31,46 +31,6 @@ namespace {
 
 constexpr int kAreaRows = Screen::kRows;
 constexpr int kAreaColumns = Screen::kMaxColumns;
-
-// What the signal handlers and the exit hook need to put the terminal back.
-// Only the process that opened the terminal restores it (a forked child
-// that exits must not).
-std::atomic<bool> gCursesActive{false};
-std::atomic<pid_t> gOwner{0};
-
-void restoreTerminal() {
-  if (getpid() != gOwner.load()) return;
-  if (gCursesActive.exchange(false)) {
-    curs_set(1);
-    endwin();
-  }
-}
-
-extern "C" void onFatalSignal(int sig) {
-  restoreTerminal();
-  // SA_RESETHAND has put the default action back and SA_NODEFER lets the
-  // signal act at once: the process ends as the signal says.
-  raise(sig);
-}
-
-extern "C" void restoreAtExit() { restoreTerminal(); }
-
-void installRestoreHandlers() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  struct sigaction sa {};
-  sa.sa_handler = onFatalSignal;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESETHAND | SA_NODEFER;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT}) {
-    struct sigaction old {};
-    sigaction(sig, nullptr, &old);
-    if (old.sa_handler == SIG_IGN) continue;  // keep what nohup and the like chose
-    sigaction(sig, &sa, nullptr);
-  }
-  std::atexit(restoreAtExit);
-}
 
 // Wide glyphs reach the terminal only in a UTF-8 character type; without a
 // locale (LANG unset) the C one would drop them all. Only the character
@@ -164,8 +124,8 @@ TerminalDisplay::TerminalDisplay() {
   useUtf8();
   // Before newterm, so that curses leaves these signals to us (it still
   // takes SIGWINCH for KEY_RESIZE and SIGTSTP for Ctrl-Z).
-  installRestoreHandlers();
-  gOwner = getpid();
+  term::installRestoreHandlers();
+  term::noteShellModes();
   terminal_ = newterm(nullptr, stdout, stdin);
   if (terminal_ == nullptr)
     throw std::runtime_error(std::string("cannot use the terminal (TERM=") + termName() + ")");
@@ -177,7 +137,7 @@ TerminalDisplay::TerminalDisplay() {
     delscreen(terminal_);
     throw std::runtime_error(std::string("the terminal cannot place the cursor (TERM=") + termName() + ")");
   }
-  gCursesActive = true;
+  term::terminalTaken();
   cbreak();  // Ctrl-C still interrupts
   noecho();
   nonl();
@@ -347,7 +307,7 @@ void TerminalDisplay::finish() {
   if (finished_) return;
   finished_ = true;
   suspended_ = false;
-  restoreTerminal();
+  term::restoreTerminal();
   // What the program showed last stays in front of the shell's prompt.
   if (!areaShown_ || tooSmall()) return;
   const std::string bytes =
