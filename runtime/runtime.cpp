@@ -227,13 +227,12 @@ std::optional<Key> Runtime::waitCounts(double counts) {
 // ---- sound
 
 void Runtime::beep() { display_.beep(); }
-void Runtime::tone(int frequencyHz, int durationMs) { display_.tone(frequencyHz, durationMs); }
 
 // ---- date, time, random numbers
 
 std::string Runtime::date() const {
   const year_month_day d{sys_days{hostDate(clock_.wallNow())} + days{settings_.dateOffsetDays}};
-  char buf[16];
+  char buf[40];  // room for any int in each field
   std::snprintf(buf, sizeof buf, "%02u-%02u-%04d", static_cast<unsigned>(d.month()),
                 static_cast<unsigned>(d.day()), static_cast<int>(d.year()));
   return buf;
@@ -252,7 +251,7 @@ std::string Runtime::timeOfDay() const {
   const std::time_t t = clock_.wallNow();
   std::tm tm{};
   localtime_r(&t, &tm);
-  char buf[16];
+  char buf[40];  // room for any int in each field
   std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", tm.tm_hour, tm.tm_min, tm.tm_sec);
   return buf;
 }

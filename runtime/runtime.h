@@ -94,7 +94,6 @@ class Runtime {
 
   // ---- sound
   void beep();
-  void tone(int frequencyHz, int durationMs);
 
   // ---- date, time, random numbers
   std::string date() const;            // mm-dd-yyyy

@@ -95,7 +95,6 @@ class TerminalDisplay final : public Display {
   void present(const Screen& screen) override;
   std::optional<Key> readKey(Micros maxWait, bool asking) override;
   void beep() override { ::beep(); }
-  void tone(int, int) override { ::beep(); }  // no speaker: the bell stands in
   void suspend() override;
   void finish() override;
 
