@@ -15,7 +15,6 @@ AdminProgram::AdminProgram(rt::Runtime& rt) : rt_(rt) {}
 
 void AdminProgram::Run() {
   installErrorScreen(rt_, kAdminErrorScreen);
-  rt_.softKeysOff();
   rt_.cls();
   rt_.color(3, 0);
   AdminStep step{&AdminProgram::RunAdminMenu};

@@ -21,7 +21,6 @@ class Display {
   // (a scripted keyboard then hands over only keys typed ahead).
   virtual std::optional<Key> readKey(Micros maxWait, bool asking) = 0;
   virtual void beep() = 0;
-  virtual void tone(int frequencyHz, int durationMs) = 0;
   // Before this process is replaced by another program: leave the terminal
   // usable for it without a flash of the shell's screen.
   virtual void suspend() = 0;

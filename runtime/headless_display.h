@@ -53,7 +53,6 @@ class HeadlessDisplay final : public Display {
   void present(const Screen& screen) override;
   std::optional<Key> readKey(Micros maxWait, bool asking) override;
   void beep() override { ++beeps_; }
-  void tone(int, int) override { ++tones_; }
   void suspend() override { ++suspends_; }
   void finish() override {}
 
@@ -76,7 +75,7 @@ class HeadlessDisplay final : public Display {
  private:
   VirtualClock& clock_;
   std::deque<ScriptStep> script_;
-  int beeps_ = 0, tones_ = 0, suspends_ = 0, presents_ = 0;
+  int beeps_ = 0, suspends_ = 0, presents_ = 0;
   bool recording_ = false;
   std::vector<Screen> shown_;
   const Screen* last_ = nullptr;

@@ -1,5 +1,7 @@
 #include "runtime.h"
 
+#include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 
@@ -12,11 +14,72 @@ namespace rt {
 namespace {
 constexpr Micros kPollWait{2000};
 constexpr Micros kKeyWait{200000};
+
+using std::chrono::day;
+using std::chrono::days;
+using std::chrono::month;
+using std::chrono::sys_days;
+using std::chrono::year;
+using std::chrono::year_month_day;
+
+// F3 to F10 have empty labels in every program of the suite: pressed, they
+// produce nothing, whether a key is read, polled or typed during a pause.
+bool producesNothing(Key k) { return k.code >= KeyCode::F3 && k.code <= KeyCode::F10; }
+
+// The years the date entry takes; a session date outside them is damaged.
+constexpr year kFirstYear{1980};
+constexpr year kLastYear{2099};
+
+// The host's own date where it stands (its time zone applies).
+year_month_day hostDate(std::time_t now) {
+  std::tm tm{};
+  localtime_r(&now, &tm);
+  return year{tm.tm_year + 1900} / month{static_cast<unsigned>(tm.tm_mon + 1)} /
+         day{static_cast<unsigned>(tm.tm_mday)};
+}
+
+bool inEntryYears(year_month_day d) { return d.year() >= kFirstYear && d.year() <= kLastYear; }
+
+// An offset that takes the host's date into the years of the date entry.
+bool usableOffset(long offsetDays, year_month_day host) {
+  constexpr long kSpan = (static_cast<int>(kLastYear) - static_cast<int>(kFirstYear) + 1) * 366L;
+  if (offsetDays < -kSpan || offsetDays > kSpan) return false;
+  return inEntryYears(year_month_day{sys_days{host} + days{offsetDays}});
+}
+
+// Parses "m/d/yy", "mm-dd-yyyy" and the like; nullopt for anything else
+// or an impossible date.
+std::optional<year_month_day> parseDate(std::string_view text) {
+  std::string s = trim(text);
+  int part[3] = {0, 0, 0}, digits[3] = {0, 0, 0};
+  int i = 0;
+  for (char c : s) {
+    if (c >= '0' && c <= '9') {
+      if (digits[i] >= 4) return std::nullopt;
+      part[i] = part[i] * 10 + (c - '0');
+      ++digits[i];
+    } else if ((c == '/' || c == '-') && i < 2 && digits[i] > 0) {
+      ++i;
+    } else {
+      return std::nullopt;
+    }
+  }
+  if (i != 2 || digits[0] > 2 || digits[1] > 2 || (digits[2] != 2 && digits[2] != 4)) return std::nullopt;
+  int y = part[2];
+  if (digits[2] == 2) y += y >= 80 ? 1900 : 2000;
+  const year_month_day date = year{y} / month{static_cast<unsigned>(part[0])} / day{static_cast<unsigned>(part[1])};
+  if (!date.ok() || !inEntryYears(date)) return std::nullopt;
+  return date;
+}
 }  // namespace
 
 Runtime::Runtime(Display& display, Clock& clock, Settings settings, Block incoming)
     : display_(display), clock_(clock), settings_(std::move(settings)), incoming_(std::move(incoming)),
-      printer_(settings_) {}
+      printer_(settings_) {
+  // An offset carried in that leaves the years of the date entry is a
+  // damaged value: the host's date stands instead.
+  if (!usableOffset(settings_.dateOffsetDays, hostDate(clock_.wallNow()))) settings_.dateOffsetDays = 0;
+}
 
 Runtime::~Runtime() = default;
 
@@ -40,11 +103,19 @@ void Runtime::presentIfChanged() {
 }
 
 std::optional<Key> Runtime::pull(Micros maxWait, bool asking) {
-  auto k = display_.readKey(maxWait, asking);
-  // On the error screen a trapped key is a key like any other: the error
-  // routine decides how the program goes on.
-  if (k && !inHandler_ && k->isExtended() && traps_.count(static_cast<std::uint8_t>(k->code))) throw KeyTrap{*k};
-  return k;
+  const auto deadline = clock_.now() + maxWait;
+  for (;;) {
+    auto k = display_.readKey(maxWait, asking);
+    if (!k) return k;
+    if (producesNothing(*k)) {
+      maxWait = std::max(Micros{0}, std::chrono::duration_cast<Micros>(deadline - clock_.now()));
+      continue;
+    }
+    // On the error screen a trapped key is a key like any other: the error
+    // routine decides how the program goes on.
+    if (!inHandler_ && k->isExtended() && traps_.count(static_cast<std::uint8_t>(k->code))) throw KeyTrap{*k};
+    return k;
+  }
 }
 
 // ---- keyboard
@@ -124,10 +195,6 @@ void Runtime::trap(Key key, bool on) {
     traps_.erase(code);
 }
 
-void Runtime::setKeyLabel(int n, std::string label) {
-  if (n >= 1 && n <= 10) labels_[n - 1] = std::move(label);
-}
-
 // ---- delays
 
 void Runtime::pause(double counts) {
@@ -160,74 +227,22 @@ std::optional<Key> Runtime::waitCounts(double counts) {
 // ---- sound
 
 void Runtime::beep() { display_.beep(); }
-void Runtime::tone(int frequencyHz, int durationMs) { display_.tone(frequencyHz, durationMs); }
 
 // ---- date, time, random numbers
 
-std::time_t Runtime::sessionTime() const {
-  return clock_.wallNow() + static_cast<std::time_t>(settings_.dateOffsetDays) * 86400;
-}
-
 std::string Runtime::date() const {
-  const std::time_t t = sessionTime();
-  std::tm tm{};
-  localtime_r(&t, &tm);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "%02d-%02d-%04d", tm.tm_mon + 1, tm.tm_mday, tm.tm_year + 1900);
+  const year_month_day d{sys_days{hostDate(clock_.wallNow())} + days{settings_.dateOffsetDays}};
+  char buf[40];  // room for any int in each field
+  std::snprintf(buf, sizeof buf, "%02u-%02u-%04d", static_cast<unsigned>(d.month()),
+                static_cast<unsigned>(d.day()), static_cast<int>(d.year()));
   return buf;
 }
 
-namespace {
-// Parses "m/d/yy", "mm-dd-yyyy" and the like; nullopt for anything else
-// or an impossible date.
-std::optional<std::tm> parseDate(std::string_view text) {
-  std::string s = trim(text);
-  int part[3] = {0, 0, 0}, digits[3] = {0, 0, 0};
-  int i = 0;
-  for (char c : s) {
-    if (c >= '0' && c <= '9') {
-      if (digits[i] >= 4) return std::nullopt;
-      part[i] = part[i] * 10 + (c - '0');
-      ++digits[i];
-    } else if ((c == '/' || c == '-') && i < 2 && digits[i] > 0) {
-      ++i;
-    } else {
-      return std::nullopt;
-    }
-  }
-  if (i != 2 || digits[0] > 2 || digits[1] > 2 || (digits[2] != 2 && digits[2] != 4)) return std::nullopt;
-  int year = part[2];
-  if (digits[2] == 2) year += year >= 80 ? 1900 : 2000;
-  if (year < 1980 || year > 2099) return std::nullopt;
-  std::tm tm{};
-  tm.tm_year = year - 1900;
-  tm.tm_mon = part[0] - 1;
-  tm.tm_mday = part[1];
-  tm.tm_hour = 12;
-  tm.tm_isdst = -1;
-  std::tm check = tm;
-  if (std::mktime(&check) == -1 || check.tm_mon != tm.tm_mon || check.tm_mday != tm.tm_mday ||
-      part[0] < 1 || part[1] < 1)
-    return std::nullopt;
-  return tm;
-}
-
-long dayNumber(std::tm tm) {
-  tm.tm_hour = 12;
-  tm.tm_min = tm.tm_sec = 0;
-  tm.tm_isdst = -1;
-  return static_cast<long>(std::mktime(&tm) / 86400);
-}
-}  // namespace
-
 void Runtime::setDate(std::string_view text) {
   guard([&] {
-    const auto tm = parseDate(text);
-    if (!tm) throw RuntimeError(err::IllegalFunctionCall, "impossible date " + std::string(text));
-    const std::time_t host = clock_.wallNow();
-    std::tm today{};
-    localtime_r(&host, &today);
-    settings_.dateOffsetDays = dayNumber(*tm) - dayNumber(today);
+    const auto date = parseDate(text);
+    if (!date) throw RuntimeError(err::IllegalFunctionCall, "impossible date " + std::string(text));
+    settings_.dateOffsetDays = (sys_days{*date} - sys_days{hostDate(clock_.wallNow())}).count();
     ::setenv("VALDOR_DATE_OFFSET", std::to_string(settings_.dateOffsetDays).c_str(), 1);
   });
 }
@@ -236,7 +251,7 @@ std::string Runtime::timeOfDay() const {
   const std::time_t t = clock_.wallNow();
   std::tm tm{};
   localtime_r(&t, &tm);
-  char buf[16];
+  char buf[40];  // room for any int in each field
   std::snprintf(buf, sizeof buf, "%02d:%02d:%02d", tm.tm_hour, tm.tm_min, tm.tm_sec);
   return buf;
 }
@@ -318,7 +333,7 @@ void Runtime::handleError(int code, const std::string& what) {
   const ErrorAction action = handler_(code);
   if (action == ErrorAction::End) {
     inHandler_ = false;
-    end(0);
+    end(kErrorEndStatus);
   }
 }
 

@@ -83,9 +83,8 @@ class Runtime {
   // Keys held in the type-ahead (for tests and the keyboard's own use).
   std::size_t typeAhead() const { return queue_.size(); }
   // Function-key traps: a trapped key raises KeyTrap instead of arriving.
+  // F3 to F10 never arrive: they produce nothing.
   void trap(Key key, bool on);
-  void setKeyLabel(int n, std::string label);
-  void softKeysOff() { softKeys_ = false; }
 
   // ---- counted delays
   // A busy pause of n counts; keys typed meanwhile stay in the type-ahead.
@@ -95,7 +94,6 @@ class Runtime {
 
   // ---- sound
   void beep();
-  void tone(int frequencyHz, int durationMs);
 
   // ---- date, time, random numbers
   std::string date() const;            // mm-dd-yyyy
@@ -140,6 +138,8 @@ class Runtime {
   [[noreturn]] void chain(std::string_view dosName, const Block& block);
   [[noreturn]] void startProgram(std::string_view dosName);
   [[noreturn]] void end(int status = 0);
+  // The exit status of a program that its error routine ended.
+  static constexpr int kErrorEndStatus = 1;
 
   // ---- error trapping
   void onError(ErrorHandler handler) { handler_ = std::move(handler); }
@@ -164,7 +164,6 @@ class Runtime {
   void handleError(int code, const std::string& what);
   std::optional<Key> pull(Micros maxWait, bool asking);
   void presentIfChanged();
-  std::time_t sessionTime() const;
 
   Display& display_;
   Clock& clock_;
@@ -174,8 +173,6 @@ class Runtime {
   Printer printer_;
   std::deque<Key> queue_;
   std::set<std::uint8_t> traps_;  // KeyCode values
-  bool softKeys_ = true;
-  std::string labels_[10];
   ErrorHandler handler_;
   bool inHandler_ = false;
   std::uint64_t presented_ = 0;

@@ -32,7 +32,6 @@ ScoreProgram::ScoreProgram(rt::Runtime& rt, CommonBlock block)
 
 void ScoreProgram::Run() {
   rt_.cls();
-  rt_.softKeysOff();
   installErrorScreen(rt_, kScoreErrorScreen);
   if (cb_.displayFlag == "GOOD")
     showStartPicture(rt_, pictureName("SCORE.GRF", cb_.driveSetupCode), kScorePicture);

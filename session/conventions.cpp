@@ -33,11 +33,4 @@ void showStartPicture(rt::Runtime& rt, const std::string& fileName, const Pictur
   if (c.clearAfter) rt.cls();
 }
 
-void setSoftKeys(rt::Runtime& rt) {
-  rt.softKeysOff();
-  rt.setKeyLabel(1, "DISPLAY");
-  rt.setKeyLabel(2, "PRINT");
-  for (int n = 3; n <= 10; ++n) rt.setKeyLabel(n, "");
-}
-
 }  // namespace valdor

@@ -1,5 +1,5 @@
 // The screen devices every program shares: the single-line frame, the
-// invalid-entry notice, the start picture, the soft keys.
+// invalid-entry notice, the start picture.
 #pragma once
 #include <string>
 #include <string_view>
@@ -37,9 +37,6 @@ inline constexpr PictureColors kMainPicture{2, 1, 3, 0, -1, false};
 inline constexpr PictureColors kScorePicture{5, 0, 6, 1, 2, false};
 inline constexpr PictureColors kLessonPicture{3, 0, 6, 1, 2, true};
 void showStartPicture(rt::Runtime& rt, const std::string& fileName, const PictureColors& colors);
-
-// MAIN's soft keys: the key line off, F1 "DISPLAY", F2 "PRINT", F3 to F10 empty.
-void setSoftKeys(rt::Runtime& rt);
 
 // Waits for the space bar: every other key is read and dropped.
 inline void waitForSpaceBar(rt::Runtime& rt) { rt.waitSpace(); }

@@ -31,10 +31,8 @@ void MainProgram::RunFrom(Step step) {
 }
 
 Step MainProgram::Start() {
-  rt_.softKeysOff();
   rt_.cls();
   rt_.color(3, 0);
-  setSoftKeys(rt_);
   rt_.trap(rt::Key::function(1), true);
   rt_.trap(rt::Key::function(2), true);
   installErrorScreen(rt_, kMainErrorScreen);

@@ -27,9 +27,7 @@ std::uint32_t cgaRgb(int pc) { return kCga[pc & 15]; }
 
 void ColourPairs::start() {
   depth_ = ColourDepth::None;
-  colours_ = 0;
   if (!has_colors() || start_color() == ERR || COLORS < 8) return;
-  colours_ = COLORS;
   maxPairs_ = COLOR_PAIRS;
   if (COLORS >= 0x1000000) {
     depth_ = ColourDepth::Direct;
@@ -74,22 +72,6 @@ Look ColourPairs::pc(int fg, int bg, bool blink) {
       look.pair = pairFor(curses(fg), curses(bg));
       break;
   }
-  return look;
-}
-
-Look ColourPairs::raw(int fg, int bg) {
-  Look look;
-  if (depth_ == ColourDepth::None) return look;
-  if (fg < 0 || fg >= colours_) fg = COLOR_WHITE;
-  if (bg < 0 || bg >= colours_) bg = COLOR_BLACK;
-  if (depth_ == ColourDepth::Eight) {
-    if (fg >= 8) {
-      look.attrs |= A_BOLD;
-      fg &= 7;
-    }
-    bg &= 7;
-  }
-  look.pair = pairFor(fg, bg);
   return look;
 }
 

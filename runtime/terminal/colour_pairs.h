@@ -1,6 +1,7 @@
-// Colours on the terminal: how the PC's sixteen colours (and the colours of
-// a rendered picture) become curses colour pairs and attributes, on
-// terminals of 8, 16, 256 or direct colours, or none.
+// Colours on the terminal: how the PC's sixteen colours become curses colour
+// pairs and attributes, on terminals of 8, 16, 256 or direct colours, or
+// none. Text cells and picture cells alike go through here, so that a PC
+// colour is one terminal colour on the whole screen.
 #pragma once
 #include <cstdint>
 #include <unordered_map>
@@ -29,14 +30,10 @@ class ColourPairs {
   // Starts colours on the current curses screen and picks the depth.
   void start();
   ColourDepth depth() const { return depth_; }
-  // Number of curses colours (COLORS), 0 without colours.
-  int colours() const { return colours_; }
 
-  // A text cell in PC colours.
+  // A cell in PC colours. On an 8-colour terminal a foreground 8..15 is
+  // the low colour in bold, a background 8..15 the low colour.
   Look pc(int fg, int bg, bool blink);
-  // A cell in curses colour numbers (as a picture renderer gives them).
-  // On an 8-colour terminal a foreground 8..15 is shown bold.
-  Look raw(int fg, int bg);
 
   // True once a pair was wanted that could not be had; reset() forgets
   // every allocated pair so that a full redraw can reuse them.
@@ -48,7 +45,6 @@ class ColourPairs {
   int pairFor(int fg, int bg);
 
   ColourDepth depth_ = ColourDepth::None;
-  int colours_ = 0;
   int maxPairs_ = 0;
   int next_ = 1;
   bool exhausted_ = false;

@@ -6,31 +6,43 @@ namespace rt::term {
 
 namespace {
 
-ChafaCanvasMode canvasMode(ColourDepth depth) {
-  switch (depth) {
-    case ColourDepth::Direct: return CHAFA_CANVAS_MODE_TRUECOLOR;
-    case ColourDepth::Sixteen:
-      return COLORS >= 256 ? CHAFA_CANVAS_MODE_INDEXED_256 : CHAFA_CANVAS_MODE_INDEXED_16;
-    case ColourDepth::Eight: return CHAFA_CANVAS_MODE_INDEXED_16_8;  // bright = bold
-    case ColourDepth::None: break;
-  }
-  return CHAFA_CANVAS_MODE_FGBG;
-}
-
 // PC colour of a pixel value: 0 is the background, 1..3 the palette's.
 int pixelColour(int value, int background, int palette) {
   static constexpr int kPalettes[2][3] = {{2, 4, 6}, {3, 5, 7}};
   return value == 0 ? background : kPalettes[palette & 1][value - 1];
 }
 
+int distance(std::uint32_t a, std::uint32_t b) {
+  int sum = 0;
+  for (int shift : {16, 8, 0}) {
+    const int d = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    sum += d * d;
+  }
+  return sum;
+}
+
+// The one of the picture's colours nearest to a colour chafa found (a cell
+// split between more than two colours gets their mean).
+int nearest(gint rgb, const int (&pc)[4]) {
+  if (rgb < 0) return pc[0];
+  int best = pc[0];
+  for (int candidate : pc)
+    if (distance(static_cast<std::uint32_t>(rgb), cgaRgb(candidate)) <
+        distance(static_cast<std::uint32_t>(rgb), cgaRgb(best)))
+      best = candidate;
+  return best;
+}
+
 }  // namespace
 
-PictureCells::PictureCells(ColourDepth depth) {
+PictureCells::PictureCells(ColourDepth depth) : coloured_(depth != ColourDepth::None) {
   symbols_ = chafa_symbol_map_new();
   chafa_symbol_map_add_by_tags(symbols_,
                                static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
   config_ = chafa_canvas_config_new();
-  chafa_canvas_config_set_canvas_mode(config_, canvasMode(depth));
+  // In full colour chafa's choices are the picture's own RGB values, which
+  // map back to its PC colours; the terminal's colours come from those.
+  chafa_canvas_config_set_canvas_mode(config_, coloured_ ? CHAFA_CANVAS_MODE_TRUECOLOR : CHAFA_CANVAS_MODE_FGBG);
   chafa_canvas_config_set_pixel_mode(config_, CHAFA_PIXEL_MODE_SYMBOLS);
   chafa_canvas_config_set_geometry(config_, kColumns, kRows);
   chafa_canvas_config_set_symbol_map(config_, symbols_);
@@ -56,8 +68,12 @@ const std::vector<PictureCell>& PictureCells::render(const Screen& screen) {
 
   constexpr int kWidth = 320, kHeight = 200;
   std::vector<std::uint8_t> rgba(kWidth * kHeight * 4);
+  int pcOf[4];
   std::uint32_t rgbOf[4];
-  for (int v = 0; v < 4; ++v) rgbOf[v] = cgaRgb(pixelColour(v, background_, palette_));
+  for (int v = 0; v < 4; ++v) {
+    pcOf[v] = pixelColour(v, background_, palette_);
+    rgbOf[v] = cgaRgb(pcOf[v]);
+  }
   for (int y = 0; y < kHeight; ++y) {
     for (int x = 0; x < kWidth; ++x) {
       const std::uint32_t rgb = rgbOf[screen.pixel(x, y) & 3];
@@ -75,10 +91,11 @@ const std::vector<PictureCell>& PictureCells::render(const Screen& screen) {
     for (int c = 0; c < kColumns; ++c) {
       PictureCell& cell = cells_[r * kColumns + c];
       cell.glyph = chafa_canvas_get_char_at(canvas, c, r);
+      if (!coloured_) continue;
       gint fg = 0, bg = 0;
       chafa_canvas_get_raw_colors_at(canvas, c, r, &fg, &bg);
-      cell.fg = fg < 0 ? 0 : fg;
-      cell.bg = bg < 0 ? 0 : bg;
+      cell.fg = nearest(fg, pcOf);
+      cell.bg = nearest(bg, pcOf);
     }
   }
   chafa_canvas_unref(canvas);

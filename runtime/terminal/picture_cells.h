@@ -1,6 +1,7 @@
 // The 320x200 four-colour picture as a grid of 80x25 terminal cells, each a
 // block or space glyph with a foreground and a background colour, as
-// libchafa finds them.
+// libchafa finds them, given as PC colours of the picture's four: a picture
+// cell goes to the terminal in the colours of a text cell.
 #pragma once
 #include <array>
 #include <cstdint>
@@ -16,7 +17,7 @@ namespace rt::term {
 
 struct PictureCell {
   char32_t glyph = U' ';
-  int fg = 0;  // curses colour numbers (0xRRGGBB with direct colour)
+  int fg = 7;  // PC colours 0..15
   int bg = 0;
 };
 
@@ -25,6 +26,7 @@ class PictureCells {
   static constexpr int kColumns = 80;
   static constexpr int kRows = 25;
 
+  // Without colours only the glyphs count: every cell is grey on black.
   explicit PictureCells(ColourDepth depth);
   ~PictureCells();
   PictureCells(const PictureCells&) = delete;
@@ -39,6 +41,7 @@ class PictureCells {
   ChafaSymbolMap* symbols_ = nullptr;
   std::vector<PictureCell> cells_;
   std::array<std::uint8_t, Screen::kVideoBytes> video_{};
+  bool coloured_ = true;
   int background_ = -1, palette_ = -1;
 };
 

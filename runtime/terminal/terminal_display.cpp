@@ -6,9 +6,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
+#include <cerrno>
 #include <clocale>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -20,7 +21,9 @@
 #include "cp437.h"
 #include "curses_wide.h"
 #include "key_decoder.h"
+#include "last_screen.h"
 #include "picture_cells.h"
+#include "terminal_restore.h"
 
 namespace rt {
 
@@ -28,46 +31,6 @@ namespace {
 
 constexpr int kAreaRows = Screen::kRows;
 constexpr int kAreaColumns = Screen::kMaxColumns;
-
-// What the signal handlers and the exit hook need to put the terminal back.
-// Only the process that opened the terminal restores it (a forked child
-// that exits must not).
-std::atomic<bool> gCursesActive{false};
-std::atomic<pid_t> gOwner{0};
-
-void restoreTerminal() {
-  if (getpid() != gOwner.load()) return;
-  if (gCursesActive.exchange(false)) {
-    curs_set(1);
-    endwin();
-  }
-}
-
-extern "C" void onFatalSignal(int sig) {
-  restoreTerminal();
-  // SA_RESETHAND has put the default action back and SA_NODEFER lets the
-  // signal act at once: the process ends as the signal says.
-  raise(sig);
-}
-
-extern "C" void restoreAtExit() { restoreTerminal(); }
-
-void installRestoreHandlers() {
-  static bool installed = false;
-  if (installed) return;
-  installed = true;
-  struct sigaction sa {};
-  sa.sa_handler = onFatalSignal;
-  sigemptyset(&sa.sa_mask);
-  sa.sa_flags = SA_RESETHAND | SA_NODEFER;
-  for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGSEGV, SIGBUS, SIGFPE, SIGABRT}) {
-    struct sigaction old {};
-    sigaction(sig, nullptr, &old);
-    if (old.sa_handler == SIG_IGN) continue;  // keep what nohup and the like chose
-    sigaction(sig, &sa, nullptr);
-  }
-  std::atexit(restoreAtExit);
-}
 
 // Wide glyphs reach the terminal only in a UTF-8 character type; without a
 // locale (LANG unset) the C one would drop them all. Only the character
@@ -94,6 +57,34 @@ bool inputAtEnd() {
   return ::poll(&p, 1, 0) > 0 && (p.revents & (POLLIN | POLLHUP | POLLERR | POLLNVAL)) != 0;
 }
 
+// The text in lines of at most `width` characters, broken between words;
+// a word longer than a line is cut where the line ends.
+std::vector<std::string> wrapWords(const std::string& text, int width) {
+  std::vector<std::string> lines;
+  if (width <= 0) return lines;
+  const auto limit = static_cast<std::size_t>(width);
+  std::string line;
+  std::size_t at = 0;
+  while (at < text.size()) {
+    const std::size_t end = std::min(text.find(' ', at), text.size());
+    std::string word = text.substr(at, end - at);
+    at = end + 1;
+    if (word.empty()) continue;
+    if (!line.empty() && line.size() + 1 + word.size() > limit) {
+      lines.push_back(line);
+      line.clear();
+    }
+    if (!line.empty()) line += ' ';
+    line += word;
+    while (line.size() > limit) {
+      lines.push_back(line.substr(0, limit));
+      line.erase(0, limit);
+    }
+  }
+  if (!line.empty()) lines.push_back(line);
+  return lines;
+}
+
 bool blank(std::uint8_t ch) { return ch == ' ' || ch == 0x00 || ch == 0xFF; }
 
 class TerminalDisplay final : public Display {
@@ -104,7 +95,6 @@ class TerminalDisplay final : public Display {
   void present(const Screen& screen) override;
   std::optional<Key> readKey(Micros maxWait, bool asking) override;
   void beep() override { ::beep(); }
-  void tone(int, int) override { ::beep(); }  // no speaker: the bell stands in
   void suspend() override;
   void finish() override;
 
@@ -126,14 +116,15 @@ class TerminalDisplay final : public Display {
   int endedReads_ = 0;
   bool suspended_ = false;
   bool finished_ = false;
+  bool areaShown_ = false;  // the terminal shows the screen, not the size notice
 };
 
 TerminalDisplay::TerminalDisplay() {
   useUtf8();
   // Before newterm, so that curses leaves these signals to us (it still
   // takes SIGWINCH for KEY_RESIZE and SIGTSTP for Ctrl-Z).
-  installRestoreHandlers();
-  gOwner = getpid();
+  term::installRestoreHandlers();
+  term::noteShellModes();
   terminal_ = newterm(nullptr, stdout, stdin);
   if (terminal_ == nullptr)
     throw std::runtime_error(std::string("cannot use the terminal (TERM=") + termName() + ")");
@@ -145,7 +136,7 @@ TerminalDisplay::TerminalDisplay() {
     delscreen(terminal_);
     throw std::runtime_error(std::string("the terminal cannot place the cursor (TERM=") + termName() + ")");
   }
-  gCursesActive = true;
+  term::terminalTaken();
   cbreak();  // Ctrl-C still interrupts
   noecho();
   nonl();
@@ -206,6 +197,7 @@ void TerminalDisplay::redraw() {
   placeCursor(top, left);
   wnoutrefresh(stdscr);
   doupdate();
+  areaShown_ = true;
 }
 
 void TerminalDisplay::drawArea(std::vector<cchar_t>& line, int row, int left) {
@@ -220,7 +212,7 @@ void TerminalDisplay::drawArea(std::vector<cchar_t>& line, int row, int left) {
   const auto& picture = picture_->render(shown_);
   for (int c = 0; c < kAreaColumns; ++c) {
     const term::PictureCell& cell = picture[static_cast<std::size_t>(row * kAreaColumns + c)];
-    setCell(out[c], cell.glyph, colours_.raw(cell.fg, cell.bg));
+    setCell(out[c], cell.glyph, colours_.pc(cell.fg, cell.bg, false));
   }
   // The 40-column text stands over the picture, each character on two
   // terminal columns, in the palette's third colour.
@@ -235,10 +227,13 @@ void TerminalDisplay::drawArea(std::vector<cchar_t>& line, int row, int left) {
 }
 
 void TerminalDisplay::showTooSmall() {
+  areaShown_ = false;
   const std::string message = "VALDOR needs a terminal of at least 80 columns and 25 rows; this one is " +
                               std::to_string(COLS) + "x" + std::to_string(LINES) + ".";
   werase(stdscr);
-  mvwaddstr(stdscr, 0, 0, message.c_str());
+  const std::vector<std::string> lines = wrapWords(message, COLS);
+  for (int row = 0; row < LINES && row < static_cast<int>(lines.size()); ++row)
+    mvwaddstr(stdscr, row, 0, lines[static_cast<std::size_t>(row)].c_str());
   if (cursor_ != 0 && curs_set(0) != ERR) cursor_ = 0;
   wnoutrefresh(stdscr);
   doupdate();
@@ -311,7 +306,18 @@ void TerminalDisplay::finish() {
   if (finished_) return;
   finished_ = true;
   suspended_ = false;
-  restoreTerminal();
+  term::restoreTerminal();
+  // What the program showed last stays in front of the shell's prompt.
+  if (!areaShown_ || tooSmall()) return;
+  const std::string bytes =
+      term::lastScreenBytes(stdscr, (LINES - kAreaRows) / 2, (COLS - kAreaColumns) / 2, kAreaRows, kAreaColumns);
+  std::fflush(stdout);
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
 }
 
 }  // namespace

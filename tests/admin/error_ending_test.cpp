@@ -153,6 +153,7 @@ TEST_F(ErrorEndingTest, AFailedWriteEndsAfterThePauseAndReportsNoSuccess) {
   });
   ASSERT_TRUE(out.exit);
   EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::End);
+  EXPECT_NE(out.exit->status, 0);
   EXPECT_EQ(keysLeft(), 1u);  // no key was awaited
   EXPECT_EQ(text(18, 22, 36), "U N R E C O V E R A B L E  E R R O R");
   EXPECT_EQ(text(22, 19, 43), "O B T A I N  N E W  P R O G R A M  D I S K.");
@@ -196,6 +197,7 @@ TEST_F(ErrorEndingTest, OutOfMemoryAndErrorTenEndAfterTheirPauseWithoutAKey) {
     });
     ASSERT_TRUE(out.exit);
     EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::End);
+    EXPECT_NE(out.exit->status, 0);
     EXPECT_EQ(session.display().stepsLeft(), 1u);
     EXPECT_EQ(static_cast<double>(session.clock().now().count()) / 250.0, 5500);
     EXPECT_EQ(session.screen().rowText(1), "");

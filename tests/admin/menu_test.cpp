@@ -53,6 +53,15 @@ TEST_F(MenuTest, WrongKeysGiveTheNoticeAndTheQuestionAgain) {
   }
 }
 
+TEST_F(MenuTest, FunctionKeysThreeToTenProduceNothing) {
+  for (int n = 3; n <= 10; ++n) {
+    SCOPED_TRACE(n);
+    EXPECT_TRUE(leftForMenuProgram(run(KeyScript{}.fn(n).type("5"))));
+    EXPECT_EQ(beeps(), 0);
+    EXPECT_FALSE(wasShown(20, 25, "INCORRECT ENTRY, TRY AGAIN"));
+  }
+}
+
 TEST_F(MenuTest, ExitStartsTheMenuProgramWithTheScreenCleared) {
   EXPECT_TRUE(leftForMenuProgram(run(KeyScript{}.type("5"))));
   for (int row = 1; row <= 25; ++row) EXPECT_EQ(rowText(row), "") << row;

@@ -1,14 +1,17 @@
 // A small program on the run time for the end-to-end tests: a frame and
 // coloured text with box characters, every code-page-437 byte, the common
 // block it was started with, the last key read, a trapped F1, a chain to
-// itself ("c"), a typed line ("l"), a picture in palette 0 on blue ("g") or
-// in palette 1 on green ("h"), an end ("q") and a
-// crash ("!").
+// itself ("c"), a typed line ("l"), pictures ("g" in palette 0 on blue, "h"
+// in palette 1 on green, "b" bands, and "p" for the screen image file named
+// in PROBE_PICTURE), an end ("q") and a crash ("!").
+// Rows 5 and 9 chart the sixteen colours as backgrounds and foregrounds.
 // With PROBE_CHAIN_TIMES=n it chains to itself until its counter reaches n,
 // drawing one screen each time, and then ends.
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
+#include <sstream>
 #include <string>
 #include <variant>
 
@@ -68,6 +71,15 @@ void drawText(Runtime& rt, const Items& items) {
     for (int i = 0; i < 32; ++i) bytes += static_cast<char>(row * 32 + i);
     rt.printAt(15 + row, 5, bytes);
   }
+  // From column 41: colour n as the background of a blank, and as the
+  // foreground of a full block on black.
+  for (int pc = 0; pc < 16; ++pc) {
+    rt.color(7, pc);
+    rt.printAt(5, 41 + pc, " ");
+    rt.color(pc, 0);
+    rt.printAt(9, 41 + pc, "\xDB");
+  }
+  rt.color(7, 0);
   rt.printAt(24, 1, "READY", false);
 }
 
@@ -81,6 +93,35 @@ void drawPicture(Runtime& rt, int background, int palette) {
     const std::size_t offset = (y & 1) * 0x2000 + (y / 2) * 80;
     for (int b = 0; b < 80; ++b) video[offset + b] = y < 100 ? 0x55 : 0xAA;
   }
+  rt.printAt(1, 1, "PIC");
+}
+
+// 320x200 in background 9 (light blue), palette 1: bands of 40 pixel rows
+// in pixel values 0, 1, 2, 3, and at the bottom all four mixed in every
+// cell; "PIC" over it at row 1.
+void drawBands(Runtime& rt) {
+  rt.screenMode(rt::ScreenMode::Graphics320);
+  rt.color(9, 1);
+  auto& video = rt.screen().video();
+  for (int y = 0; y < 200; ++y) {
+    const std::size_t offset = (y & 1) * 0x2000 + (y / 2) * 80;
+    static constexpr std::uint8_t kBands[4] = {0x00, 0x55, 0xAA, 0xFF};
+    for (int b = 0; b < 80; ++b) video[offset + b] = y < 160 ? kBands[y / 40] : (y % 2 ? 0x1B : 0xE4);
+  }
+  rt.printAt(1, 1, "PIC");
+}
+
+// The screen image file of PROBE_PICTURE ("A:NAME.GRF background palette").
+void drawPictureFile(Runtime& rt) {
+  const char* spec = std::getenv("PROBE_PICTURE");
+  if (spec == nullptr) return;
+  std::istringstream in(spec);
+  std::string name;
+  int background = 0, palette = 0;
+  in >> name >> background >> palette;
+  rt.screenMode(rt::ScreenMode::Graphics320);
+  rt.color(background, palette);
+  rt.loadPicture(name);
   rt.printAt(1, 1, "PIC");
 }
 
@@ -103,9 +144,9 @@ int main() {
     for (;;) {
       try {
         const Key k = rt.waitKey();
+        if (k.is('q')) rt.end(0);  // the screen left as it is
         rt.printAt(13, 5, "LAST KEY " + describe(k) + "          ");
         if (k.is('c')) rt.chain(kSelf, next(items));
-        if (k.is('q')) rt.end(0);
         if (k.is('l')) {
           rt.locate(20, 5);
           const std::string line = rt.lineInput("NAME", true);
@@ -113,6 +154,8 @@ int main() {
         }
         if (k.is('g')) drawPicture(rt, 1, 0);
         if (k.is('h')) drawPicture(rt, 2, 1);
+        if (k.is('b')) drawBands(rt);
+        if (k.is('p')) drawPictureFile(rt);
         if (k.is('t')) drawText(rt, items);
         if (k.is('!')) {
           volatile int* nowhere = nullptr;

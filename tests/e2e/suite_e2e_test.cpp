@@ -287,4 +287,65 @@ TEST(Suite, ASupervisorViewsCertifiesAndReclassifiesATraineeEnrolledByMain) {
   ASSERT_TRUE(s->waitExit());
 }
 
+// At the end to the shell the last screen stays in front of the prompt: in
+// an 80x25 terminal it stands one row higher, as the cursor goes below it.
+void expectLastScreenStays(const VtermSession& s, const std::vector<std::pair<int, std::string>>& rows) {
+  EXPECT_FALSE(s.altScreen());
+  for (const auto& [row, text] : rows) {
+    const auto at = s.find(text);
+    EXPECT_EQ(at.first, row - 1) << text << "\n" << s.dump();
+  }
+  EXPECT_EQ(s.cursor(), std::make_pair(25, 1));
+}
+
+// A write that fails past repair ends ADMIN after its pause; the banner
+// stays for the supervisor to read, and the exit status says it failed.
+TEST(Suite, AdministrationEndedByAnUnrecoverableErrorLeavesItsBannerAndFails) {
+  Installation inst;
+  inst.writeSlot(1, "ANN LEE", {});
+  inst.writeSlot(2, "JOHN SMITH", {});
+  auto s = start(inst, "ADMIN");
+  ASSERT_TRUE(s->waitFor("CHOICE? (1, 2, 3, 4 or 5)")) << s->dump();
+  s->send("3");
+  ASSERT_TRUE(s->waitFor("2.  DELETE A RECORD")) << s->dump();
+  s->send("2");
+  s->waitQuiet();
+  s->send("JOHN SMITH\r");
+  ASSERT_TRUE(s->waitFor("ARE YOU SURE THIS IS THE RECORD YOU WANT TO DELETE?")) << s->dump();
+  s->waitQuiet();
+  // The trainee file loses its second record meanwhile.
+  fs::resize_file(inst.path() + "/CONFIG3.DAT", 79);
+  s->send("Y");
+  const auto status = s->waitExit();
+  ASSERT_TRUE(status) << s->dump();
+  ASSERT_TRUE(WIFEXITED(*status));
+  EXPECT_NE(WEXITSTATUS(*status), 0);
+  expectLastScreenStays(*s, {{18, "U N R E C O V E R A B L E  E R R O R"},
+                             {22, "O B T A I N  N E W  P R O G R A M  D I S K."}});
+  EXPECT_EQ(s->find("O B T A I N").second, 19);
+  EXPECT_EQ(s->look(21, 19).fg, 6) << "in the colours of the screen, 3 on 0";
+  const termios modes = s->modes();
+  EXPECT_TRUE(modes.c_lflag & ICANON);
+  EXPECT_TRUE(modes.c_lflag & ECHO);
+}
+
+// A newcomer who declines to be added ends MAIN; its question stays.
+TEST(Suite, ANewcomerWhoDeclinesEndsMainWithItsQuestionLeftOnTheScreen) {
+  Installation inst;
+  auto s = start(inst, "VLD");
+  freshStartToNameEntry(*s);
+  s->send("RAY T. HILL\r");
+  ASSERT_TRUE(s->waitFor("IS IT SPELLED CORRECTLY?")) << s->dump();
+  s->send("Y");
+  ASSERT_TRUE(s->waitFor("DO YOU WANT TO BE ADDED")) << s->dump();
+  s->waitQuiet();
+  s->send("N");
+  const auto status = s->waitExit();
+  ASSERT_TRUE(status) << s->dump();
+  ASSERT_TRUE(WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+  expectLastScreenStays(*s, {{8, "DO YOU WANT TO BE ADDED TO THE FILE AT THIS TIME?"}});
+  EXPECT_EQ(s->find("DO YOU WANT TO BE ADDED").second, 18);
+}
+
 }  // namespace

@@ -27,11 +27,13 @@ std::string probeDirectory() { return kProbe.substr(0, kProbe.rfind('/')); }
 
 // The probe, started and showing its first screen.
 std::unique_ptr<VtermSession> startProbe(const std::string& term = "xterm-256color", int rows = 25,
-                                         int columns = 80) {
+                                         int columns = 80,
+                                         std::vector<std::pair<std::string, std::string>> environment = {}) {
   SessionOptions options;
   options.argv = {kProbe};
   options.directory = probeDirectory();
-  options.environment = {{"TERM", term}};
+  options.environment = std::move(environment);
+  options.environment.emplace_back("TERM", term);
   options.rows = rows;
   options.columns = columns;
   auto session = std::make_unique<VtermSession>(options);
@@ -186,6 +188,34 @@ TEST(TerminalDisplay, AsksForALargerTerminalAndDropsKeysUntilThen) {
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
 }
 
+TEST(TerminalDisplay, BreaksTheTooSmallNoticeBetweenWordsAtEverySize) {
+  SessionOptions options;
+  options.argv = {kProbe};
+  options.directory = probeDirectory();
+  options.rows = 24;
+  options.columns = 80;
+  VtermSession probe(options);
+  ASSERT_TRUE(probe.waitFor("VALDOR needs")) << probe.dump();
+  // The rows of the notice, each without its blanks, joined by one blank.
+  auto notice = [&] {
+    std::string joined;
+    for (int row = 1; row <= probe.rows(); ++row) {
+      const std::string text = probe.rowText(row);
+      if (text.empty()) continue;
+      if (!joined.empty()) joined += ' ';
+      joined += text;
+    }
+    return joined;
+  };
+  for (int columns = 79; columns >= 8; --columns) {
+    probe.resize(24, columns);
+    const std::string message = "VALDOR needs a terminal of at least 80 columns and 25 rows; this one is " +
+                                std::to_string(columns) + "x24.";
+    EXPECT_TRUE(probe.waitUntil([&] { return notice() == message; }, 2000ms))
+        << columns << " columns:\n" << probe.dump();
+  }
+}
+
 TEST(TerminalDisplay, RefusesATerminalThatCannotPlaceTheCursor) {
   SessionOptions options;
   options.argv = {kProbe};
@@ -210,8 +240,6 @@ struct KeyCase {
 
 const KeyCase kKeyCases[] = {
     {"F2", "", Key::function(2), "F2"},
-    {"F5", "", Key::function(5), "F5"},
-    {"F10", "", Key::function(10), "F10"},
     {"Up", "", Key::extended(KeyCode::Up), "Up"},
     {"Left", "", Key::extended(KeyCode::Left), "Left"},
     {"Home", "", Key::extended(KeyCode::Home), "Home"},
@@ -250,6 +278,16 @@ TEST(TerminalDisplay, DecodesKeysToThePcKeyboard) {
 TEST(TerminalDisplay, DropsCharactersOutsideTheCodePage) {
   auto probe = startProbe();
   probe->send("€");
+  probe->settle(300ms);
+  EXPECT_EQ(probe->find("LAST KEY"), std::make_pair(0, 0)) << probe->rowText(13);
+  probe->send("x");
+  EXPECT_TRUE(probe->waitUntil([&] { return probe->rowText(13) == "    LAST KEY CHAR 120"; }))
+      << probe->rowText(13);
+}
+
+TEST(TerminalDisplay, DropsF3ToF10AsTheTerminalSendsThem) {
+  auto probe = startProbe();
+  for (int n = 3; n <= 10; ++n) probe->press(Key::function(n));
   probe->settle(300ms);
   EXPECT_EQ(probe->find("LAST KEY"), std::make_pair(0, 0)) << probe->rowText(13);
   probe->send("x");
@@ -367,6 +405,183 @@ TEST_P(PictureOnTerminal, ShowsThePictureWithTheTextOverItInThePalettesThirdColo
 
 INSTANTIATE_TEST_SUITE_P(Palettes, PictureOnTerminal, testing::ValuesIn(kPictureCases),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// ---- one PC colour, one terminal colour
+
+// A colour as the terminal shows it: palette index, and bold for the bright
+// foregrounds of an 8-colour terminal.
+using Shade = std::pair<int, bool>;
+
+struct ColourCase {
+  const char* term;
+  const char* what;
+  const char* key;      // that shows the picture
+  const char* picture;  // PROBE_PICTURE, or nullptr
+  int pcColours[4];     // background, then the palette's three
+  bool bands;           // the probe's bands: 40 pixel rows of each value
+};
+
+void PrintTo(const ColourCase& c, std::ostream* os) { *os << c.term << " " << c.what; }
+
+class PictureColours : public testing::TestWithParam<ColourCase> {};
+
+// Every cell of the picture, and the text over it, shows only the terminal
+// colours that the text screen gives the picture's four PC colours.
+TEST_P(PictureColours, AreTheTerminalColoursOfTextCellsInTheSamePcColours) {
+  const ColourCase& c = GetParam();
+  std::vector<std::pair<std::string, std::string>> environment;
+  if (c.picture != nullptr)
+    environment = {{"PROBE_PICTURE", c.picture}, {"VALDOR_DRIVE_A", std::getenv("VALDOR_STAGE")}};
+  auto probe = startProbe(c.term, 25, 80, environment);
+  // The chart of the text screen: PC colour n as a background at row 5 and
+  // as a foreground at row 9.
+  Shade asBackground[16], asForeground[16];
+  for (int pc = 0; pc < 16; ++pc) {
+    asBackground[pc] = {probe->look(5, 41 + pc).bg, false};
+    const e2e::CellLook fg = probe->look(9, 41 + pc);
+    asForeground[pc] = {fg.fg, fg.bold};
+  }
+  probe->send(c.key);
+  ASSERT_TRUE(probe->waitUntil([&] { return probe->rowText(1).rfind("P I C", 0) == 0; })) << probe->dump();
+  probe->waitQuiet();
+
+  std::set<Shade> backgrounds, foregrounds;
+  for (int pc : c.pcColours) {
+    backgrounds.insert(asBackground[pc]);
+    foregrounds.insert(asForeground[pc]);
+  }
+  int wrong = 0;
+  for (int row = 1; row <= 25; ++row) {
+    for (int col = 1; col <= 80; ++col) {
+      const std::string glyph = probe->glyph(row, col);
+      const e2e::CellLook look = probe->look(row, col);
+      const bool bgShows = glyph != "█", fgShows = glyph != " ";
+      if ((bgShows && !backgrounds.count({look.bg, false})) ||
+          (fgShows && !foregrounds.count({look.fg, look.bold}))) {
+        if (++wrong <= 5)
+          ADD_FAILURE() << "row " << row << " column " << col << " \"" << glyph << "\" fg " << look.fg
+                        << (look.bold ? " bold" : "") << " bg " << look.bg;
+      }
+    }
+  }
+  EXPECT_EQ(wrong, 0);
+  // The text in the palette's third colour on the background.
+  const e2e::CellLook text = probe->look(1, 1);
+  EXPECT_EQ(Shade(text.fg, text.bold), asForeground[c.pcColours[3]]);
+  EXPECT_EQ(text.bg, asBackground[c.pcColours[0]].first);
+  if (!c.bands) return;
+  // Each band of one pixel value in its own colour, the background band
+  // just as behind the text.
+  for (int band = 0; band < 4; ++band) {
+    for (int row = band * 5 + 2; row <= band * 5 + 5; ++row) {
+      SCOPED_TRACE("band " + std::to_string(band) + " row " + std::to_string(row));
+      const int pc = c.pcColours[band];
+      for (int col : {1, 7, 40, 80}) {
+        const e2e::CellLook look = probe->look(row, col);
+        if (probe->glyph(row, col) == "█")
+          EXPECT_EQ(Shade(look.fg, look.bold), asForeground[pc]) << "column " << col;
+        else
+          EXPECT_EQ(look.bg, asBackground[pc].first) << "column " << col;
+      }
+    }
+  }
+}
+
+const ColourCase kColourCases[] = {
+    {"xterm-256color", "bands", "b", nullptr, {9, 3, 5, 7}, true},
+    {"xterm-256color", "intro", "p", "A:INTRO.GRF 2 1", {2, 3, 5, 7}, false},
+    {"xterm-256color", "lesson5", "p", "A:LES5.GRF 3 0", {3, 2, 4, 6}, false},
+    {"xterm", "bands", "b", nullptr, {9, 3, 5, 7}, true},
+    {"screen", "bands", "b", nullptr, {9, 3, 5, 7}, true},
+    {"screen", "intro", "p", "A:INTRO.GRF 2 1", {2, 3, 5, 7}, false},
+    {"screen", "lesson5", "p", "A:LES5.GRF 3 0", {3, 2, 4, 6}, false},
+    {"linux", "intro", "p", "A:INTRO.GRF 2 1", {2, 3, 5, 7}, false},
+    {"linux", "lesson5", "p", "A:LES5.GRF 3 0", {3, 2, 4, 6}, false},
+};
+
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureColours, testing::ValuesIn(kColourCases), [](const auto& info) {
+  std::string name = std::string(info.param.term) + "_" + info.param.what;
+  for (char& ch : name)
+    if (ch == '-') ch = '_';
+  return name;
+});
+
+// ---- the last screen at the end
+
+struct Shown {
+  std::string glyph;
+  e2e::CellLook look;
+};
+
+std::vector<Shown> rowShown(const VtermSession& s, int row, int fromCol, int columns) {
+  std::vector<Shown> cells;
+  for (int c = fromCol; c < fromCol + columns; ++c) cells.push_back({s.glyph(row, c), s.look(row, c)});
+  return cells;
+}
+
+void expectSameRow(const std::vector<Shown>& expected, const std::vector<Shown>& actual) {
+  ASSERT_EQ(expected.size(), actual.size());
+  for (std::size_t i = 0; i < expected.size(); ++i) {
+    SCOPED_TRACE("column " + std::to_string(i + 1) + " of the screen");
+    EXPECT_EQ(actual[i].glyph, expected[i].glyph);
+    EXPECT_EQ(actual[i].look.fg, expected[i].look.fg);
+    EXPECT_EQ(actual[i].look.bg, expected[i].look.bg);
+    EXPECT_EQ(actual[i].look.bold, expected[i].look.bold);
+    EXPECT_EQ(actual[i].look.blink, expected[i].look.blink);
+    EXPECT_EQ(actual[i].look.reverse, expected[i].look.reverse);
+  }
+}
+
+struct LastScreenCase {
+  const char* term;
+  int rows, columns;
+  int top, left;  // where the 80x25 screen stands
+  int scrolled;   // rows the terminal scrolled to put the cursor below it
+  bool picture;   // the last screen is the picture of the 320x200 mode
+};
+
+void PrintTo(const LastScreenCase& c, std::ostream* os) { *os << c.term << " " << c.columns << "x" << c.rows; }
+
+class LastScreen : public testing::TestWithParam<LastScreenCase> {};
+
+TEST_P(LastScreen, StaysInFrontOfTheShellsPromptAfterTheEnd) {
+  const LastScreenCase& c = GetParam();
+  auto probe = startProbe(c.term, c.rows, c.columns);
+  if (c.picture) {
+    probe->send("g");
+    ASSERT_TRUE(probe->waitFor("P I C")) << probe->dump();
+    probe->waitQuiet();
+  }
+  std::vector<std::vector<Shown>> before;
+  for (int row = 1; row <= 25; ++row) before.push_back(rowShown(*probe, c.top + row - 1, c.left, 80));
+  probe->send("q");
+  const auto status = probe->waitExit();
+  ASSERT_TRUE(status);
+  ASSERT_TRUE(WIFEXITED(*status));
+  EXPECT_EQ(WEXITSTATUS(*status), 0);
+  EXPECT_FALSE(probe->altScreen()) << "the shell's own screen is back";
+  for (int row = 1 + c.scrolled; row <= 25; ++row) {
+    SCOPED_TRACE("row " + std::to_string(row) + " of the screen");
+    expectSameRow(before[static_cast<std::size_t>(row - 1)],
+                  rowShown(*probe, c.top + row - 1 - c.scrolled, c.left, 80));
+  }
+  EXPECT_EQ(probe->cursor(), std::make_pair(c.top + 25 - c.scrolled, 1));
+  EXPECT_TRUE(probe->cursorVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, LastScreen,
+                         testing::Values(LastScreenCase{"xterm-256color", 25, 80, 1, 1, 1, false},
+                                         LastScreenCase{"xterm-256color", 30, 100, 3, 11, 0, false},
+                                         LastScreenCase{"screen", 28, 80, 2, 1, 0, false},
+                                         LastScreenCase{"linux", 25, 80, 1, 1, 1, false},
+                                         LastScreenCase{"xterm-256color", 25, 80, 1, 1, 1, true}),
+                         [](const auto& info) {
+                           std::string name = info.param.term;
+                           for (char& ch : name)
+                             if (ch == '-') ch = '_';
+                           return name + "_" + std::to_string(info.param.columns) + "x" +
+                                  std::to_string(info.param.rows) + (info.param.picture ? "_picture" : "");
+                         });
 
 // ---- the terminal after the program
 

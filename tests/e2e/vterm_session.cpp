@@ -15,6 +15,8 @@
 #include <map>
 #include <stdexcept>
 
+#include "cp437.h"
+
 extern char** environ;
 
 namespace e2e {
@@ -66,24 +68,6 @@ const VTermScreenCallbacks kScreenCallbacks = {
     .sb_pushline = nullptr,
     .sb_popline = nullptr,
 };
-
-void appendUtf8(std::string& out, std::uint32_t cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
-}
 
 std::vector<std::string> environmentFor(const SessionOptions& options) {
   std::map<std::string, std::string> env;
@@ -237,7 +221,7 @@ std::string VtermSession::glyph(int row, int col) const {
   vterm_screen_get_cell(screen_, VTermPos{row - 1, col - 1}, &cell);
   if (cell.chars[0] == 0) return " ";
   std::string out;
-  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) appendUtf8(out, cell.chars[i]);
+  for (int i = 0; i < VTERM_MAX_CHARS_PER_CELL && cell.chars[i] != 0; ++i) rt::appendUtf8(out, cell.chars[i]);
   return out;
 }
 

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+#include <tuple>
+
 #include "harness.h"
 
 namespace {
@@ -87,7 +91,7 @@ TEST(Keyboard, AWaitOfCountsEndsAtAKeyAndConsumesIt) {
 }
 
 TEST(Keyboard, ATrappedKeyIsRaisedAtTheNextReadPollOrPause) {
-  test::Session s(KeyScript().fn(1).fn(2).aheadKey(Key::function(1)).fn(3));
+  test::Session s(KeyScript().fn(1).fn(2).aheadKey(Key::function(1)).fn(2));
   s.runtime().trap(Key::function(1), true);
   s.runtime().trap(Key::function(2), true);
   try {
@@ -104,8 +108,85 @@ TEST(Keyboard, ATrappedKeyIsRaisedAtTheNextReadPollOrPause) {
   }
   EXPECT_THROW(s.runtime().pause(5), rt::KeyTrap);
   // An untrapped function key arrives as a key.
-  EXPECT_EQ(s.runtime().waitKey(), Key::function(3));
+  s.runtime().trap(Key::function(2), false);
+  EXPECT_EQ(s.runtime().waitKey(), Key::function(2));
 }
+
+// F3 to F10 produce nothing, however the keyboard is read: what the program
+// gets is the key typed after them.
+struct IntakeCase {
+  const char* what;
+  KeyScript (*keys)(Key f);
+  std::function<void(test::Session&)> check;
+};
+
+const IntakeCase kIntakes[] = {
+    {"read", [](Key f) { return KeyScript().key(f).type("x"); },
+     [](test::Session& s) { EXPECT_EQ(s.runtime().waitKey(), Key::character('x')); }},
+    {"poll", [](Key f) { return KeyScript().key(f).idle().type("x"); },
+     [](test::Session& s) {
+       EXPECT_FALSE(s.runtime().inkey());
+       EXPECT_EQ(s.runtime().inkey(), Key::character('x'));
+     }},
+    {"wait of counts", [](Key f) { return KeyScript().key(f).idle().type("x"); },
+     [](test::Session& s) {
+       EXPECT_FALSE(s.runtime().waitCounts(100));
+       EXPECT_EQ(s.clock().now(), rt::Micros(100 * 250));
+       EXPECT_EQ(s.runtime().waitCounts(100), Key::character('x'));
+     }},
+    {"pause", [](Key f) { return KeyScript().aheadKey(f).ahead("x"); },
+     [](test::Session& s) {
+       s.runtime().pause(10);
+       EXPECT_EQ(s.runtime().typeAhead(), 1u);
+       EXPECT_EQ(s.runtime().waitKey(), Key::character('x'));
+     }},
+    {"flush", [](Key f) { return KeyScript().aheadKey(f).ahead("x").type("y"); },
+     [](test::Session& s) {
+       s.runtime().flushKeyboard();
+       EXPECT_EQ(s.runtime().waitKey(), Key::character('y'));
+     }},
+    {"space bar", [](Key f) { return KeyScript().key(f).space().type("x"); },
+     [](test::Session& s) {
+       s.runtime().waitSpace();
+       EXPECT_EQ(s.runtime().waitKey(), Key::character('x'));
+     }},
+    {"typed line", [](Key f) { return KeyScript().type("A").key(f).line("B"); },
+     [](test::Session& s) {
+       s.runtime().locate(12, 5);
+       EXPECT_EQ(s.runtime().lineInput("NAME", true), "AB");
+       EXPECT_EQ(s.text(12, 5, 9), "NAME? AB ");
+     }},
+    {"error screen", [](Key f) { return KeyScript().key(f).type("x"); },
+     [](test::Session& s) {
+       test::ScratchDir dir;
+       rt::Key seen{};
+       s.runtime().onError([&](int) {
+         seen = s.runtime().waitKey();
+         return rt::ErrorAction::End;
+       });
+       EXPECT_THROW(s.runtime().loadPicture("INTRO.GRF"), rt::ProgramExit);
+       EXPECT_EQ(seen, Key::character('x'));
+     }},
+};
+
+class SilentFunctionKey : public testing::TestWithParam<std::tuple<IntakeCase, int>> {};
+
+TEST_P(SilentFunctionKey, ProducesNothing) {
+  const auto& [intake, n] = GetParam();
+  test::Session s(intake.keys(Key::function(n)));
+  // Even a trap does not make them arrive.
+  s.runtime().trap(Key::function(n), true);
+  intake.check(s);
+  EXPECT_EQ(s.display().stepsLeft(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SilentFunctionKey, testing::Combine(testing::ValuesIn(kIntakes), testing::Range(3, 11)),
+                         [](const auto& info) {
+                           std::string name = std::get<0>(info.param).what;
+                           for (char& ch : name)
+                             if (ch == ' ') ch = '_';
+                           return name + "_F" + std::to_string(std::get<1>(info.param));
+                         });
 
 TEST(Keyboard, TheOldKeyTextOfExtendedKeys) {
   EXPECT_EQ(rt::keyText(Key::function(1)), std::string("\0;", 2));

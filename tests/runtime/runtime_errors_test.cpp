@@ -44,6 +44,7 @@ TEST(ErrorTrapping, TheHandlerDecidesRetryOrEnd) {
     FAIL();
   } catch (const rt::ProgramExit& e) {
     EXPECT_EQ(e.kind, rt::ProgramExit::Kind::End);
+    EXPECT_NE(e.status, 0) << "an end after an error is no success";
   }
 }
 

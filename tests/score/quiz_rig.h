@@ -53,7 +53,6 @@ class AnsweringDisplay final : public rt::Display {
   void present(const rt::Screen& screen) override;
   std::optional<rt::Key> readKey(rt::Micros maxWait, bool asking) override;
   void beep() override { inner_.beep(); }
-  void tone(int f, int d) override { inner_.tone(f, d); }
   void suspend() override {}
   void finish() override {}
 

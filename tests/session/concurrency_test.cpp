@@ -56,7 +56,6 @@ class RealTimeDisplay final : public rt::Display {
     return rt::Key::character(static_cast<std::uint8_t>(c == '\n' ? 13 : c));
   }
   void beep() override {}
-  void tone(int, int) override {}
   void suspend() override {}
   void finish() override {}
 

@@ -98,6 +98,7 @@ TEST_F(EnrolmentTest, DecliningEndsTheProgramWithoutTheMenuProgram) {
   const auto out = enrol(rt::KeyScript().type("n"));
   ASSERT_TRUE(out.exit.has_value());
   EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::End);
+  EXPECT_EQ(out.exit->status, 0);
   expectAt(8, 18, "DO YOU WANT TO BE ADDED TO THE FILE AT THIS TIME?");  // left as it was
   EXPECT_EQ(trainees(), before);
 }

@@ -165,6 +165,46 @@ TEST_F(FreshStart, WrongKeyAtThePrinterQuestionAsksForCapsLock) {
   EXPECT_EQ(s.clock().now(), std::chrono::microseconds(1043 * 250));
 }
 
+// F3 to F10 produce nothing: the picture waits on, and neither question
+// takes them for a wrong entry.
+struct SilentKeySite {
+  const char* what;
+  const char* displayFlag;
+  const char* keysBefore;  // up to the site
+  int row;                 // where the site's question stands (0: the picture)
+  const char* question;
+};
+
+const SilentKeySite kSilentKeySites[] = {
+    {"intro picture", "GOOD", "", 0, ""},
+    {"date question", "MONO", " ", 11, "  Is this the correct date?"},
+    {"printer question", "MONO", " Y ", 19, "     operational?  (Y=Yes N=No)"},
+};
+
+TEST_F(FreshStart, FunctionKeysThreeToTenProduceNothingAtTheStartScreens) {
+  for (const SilentKeySite& site : kSilentKeySites) {
+    inst.displayFlag = site.displayFlag;
+    inst.write(dir);
+    for (int n = 3; n <= 10; ++n) {
+      SCOPED_TRACE(std::string(site.what) + " F" + std::to_string(n));
+      test::Session s(rt::KeyScript{}.type(site.keysBefore).fn(n));
+      s.display().record(true);
+      const auto out = run(s);
+      EXPECT_TRUE(out.scriptExhausted);
+      EXPECT_EQ(s.display().beeps(), 0);
+      EXPECT_EQ(s.clock().now(), std::chrono::microseconds(0));
+      const auto& shown = s.display().shown();
+      EXPECT_FALSE(std::any_of(shown.begin(), shown.end(), [](const std::string& d) {
+        return d.find("INCORRECT ENTRY") != std::string::npos;
+      }));
+      if (site.row == 0)
+        EXPECT_EQ(s.screen().mode(), rt::ScreenMode::Graphics320) << "the picture was left";
+      else
+        EXPECT_EQ(s.screen().rowText(site.row), site.question) << s.dump();
+    }
+  }
+}
+
 TEST_F(FreshStart, PrinterAnswerNoMakesThePrintoutAskFirst) {
   inst.write(dir);
   // F2 during the entries box: the no-printer flag set by "N" is in force.

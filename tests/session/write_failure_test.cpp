@@ -73,7 +73,6 @@ class FailingDiskDisplay final : public rt::Display {
     return std::nullopt;
   }
   void beep() override {}
-  void tone(int, int) override {}
   void suspend() override {}
   void finish() override {}
 
