@@ -351,32 +351,25 @@ TEST(TerminalDisplay, HandsTheBlockToTheNextProgramWithoutLeavingTheScreen) {
 
 // ---- the picture of the 320x200 mode
 
-int distance(std::uint32_t a, std::uint32_t b) {
-  int d = 0;
-  for (int shift : {16, 8, 0})
-    d += std::abs(static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF));
-  return d;
-}
-
-// The colour a cell shows where it is flat: its background for a blank,
-// its foreground for a full block.
-std::uint32_t flatColour(const VtermSession& s, int row, int col) {
+// The terminal colour a cell shows where it is flat: its background for a
+// blank, its foreground for a full block.
+int flatColour(const VtermSession& s, int row, int col) {
   const e2e::CellLook look = s.look(row, col);
-  return s.glyph(row, col) == "█" ? look.fgRgb : look.bgRgb;
+  return s.glyph(row, col) == "█" ? look.fg : look.bg;
 }
 
 struct PictureCase {
   const char* name;
   const char* key;          // the probe's key for the picture
-  std::uint32_t top, bottom;  // pixel values 1 and 2 in the palette
-  int textFg, textBg;       // terminal palette indices
+  int top, bottom;          // pixel values 1 and 2 in the palette
+  int textFg, textBg;       // all four as terminal palette indices
 };
 
 // Palette 0 on blue: green, red, and the text in its third colour, brown.
 // Palette 1 on green: cyan, magenta, and the text in light grey.
 const PictureCase kPictureCases[] = {
-    {"Palette0", "g", 0x00AA00, 0xAA0000, 3, 4},
-    {"Palette1", "h", 0x00AAAA, 0xAA00AA, 7, 2},
+    {"Palette0", "g", 2, 1, 3, 4},
+    {"Palette1", "h", 6, 5, 7, 2},
 };
 
 void PrintTo(const PictureCase& c, std::ostream* os) { *os << c.name; }
@@ -389,8 +382,8 @@ TEST_P(PictureOnTerminal, ShowsThePictureWithTheTextOverItInThePalettesThirdColo
   probe->send(c.key);
   ASSERT_TRUE(probe->waitUntil([&] { return probe->rowText(1).rfind("P I C", 0) == 0; })) << probe->dump();
   probe->waitQuiet();
-  EXPECT_LT(distance(flatColour(*probe, 6, 40), c.top), 0x40);
-  EXPECT_LT(distance(flatColour(*probe, 20, 40), c.bottom), 0x40);
+  EXPECT_EQ(flatColour(*probe, 6, 40), c.top);
+  EXPECT_EQ(flatColour(*probe, 20, 40), c.bottom);
   // Each character of the 40-column text and the column after it.
   for (int col = 1; col <= 6; ++col) {
     SCOPED_TRACE(col);

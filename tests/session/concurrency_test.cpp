@@ -362,7 +362,6 @@ class LockProbingDisplay final : public rt::Display {
     return inner_.readKey(maxWait, asking);
   }
   void beep() override {}
-  void tone(int, int) override {}
   void suspend() override {}
   void finish() override {}
   const rt::HeadlessDisplay& inner() const { return inner_; }

@@ -61,7 +61,6 @@ class HoldingDisplay final : public rt::Display {
   void present(const rt::Screen& screen) override;
   std::optional<rt::Key> readKey(rt::Micros maxWait, bool asking) override;
   void beep() override {}
-  void tone(int, int) override {}
   void suspend() override {}
   void finish() override {}
   // Whether some screen shown held `text`; the last screen shown.
