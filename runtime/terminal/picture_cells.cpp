@@ -1,6 +1,6 @@
 #include "picture_cells.h"
 
-#include <chafa.h>
+#include "chafa_library.h"
 
 namespace rt::term {
 
@@ -25,25 +25,25 @@ int pixelColour(int value, int background, int palette) {
 
 }  // namespace
 
-PictureCells::PictureCells(ColourDepth depth) {
-  symbols_ = chafa_symbol_map_new();
-  chafa_symbol_map_add_by_tags(symbols_,
-                               static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
-  config_ = chafa_canvas_config_new();
-  chafa_canvas_config_set_canvas_mode(config_, canvasMode(depth));
-  chafa_canvas_config_set_pixel_mode(config_, CHAFA_PIXEL_MODE_SYMBOLS);
-  chafa_canvas_config_set_geometry(config_, kColumns, kRows);
-  chafa_canvas_config_set_symbol_map(config_, symbols_);
+PictureCells::PictureCells(ColourDepth depth) : lib_(chafaLibrary()) {
+  symbols_ = lib_.symbol_map_new();
+  lib_.symbol_map_add_by_tags(symbols_,
+                              static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
+  config_ = lib_.canvas_config_new();
+  lib_.canvas_config_set_canvas_mode(config_, canvasMode(depth));
+  lib_.canvas_config_set_pixel_mode(config_, CHAFA_PIXEL_MODE_SYMBOLS);
+  lib_.canvas_config_set_geometry(config_, kColumns, kRows);
+  lib_.canvas_config_set_symbol_map(config_, symbols_);
   // The picture has four flat colours: no contrast boost, no dithering.
-  chafa_canvas_config_set_preprocessing_enabled(config_, FALSE);
-  chafa_canvas_config_set_dither_mode(config_, CHAFA_DITHER_MODE_NONE);
-  chafa_canvas_config_set_work_factor(config_, 1.0f);
+  lib_.canvas_config_set_preprocessing_enabled(config_, FALSE);
+  lib_.canvas_config_set_dither_mode(config_, CHAFA_DITHER_MODE_NONE);
+  lib_.canvas_config_set_work_factor(config_, 1.0f);
   cells_.resize(kColumns * kRows);
 }
 
 PictureCells::~PictureCells() {
-  chafa_canvas_config_unref(config_);
-  chafa_symbol_map_unref(symbols_);
+  lib_.canvas_config_unref(config_);
+  lib_.symbol_map_unref(symbols_);
 }
 
 const std::vector<PictureCell>& PictureCells::render(const Screen& screen) {
@@ -68,20 +68,20 @@ const std::vector<PictureCell>& PictureCells::render(const Screen& screen) {
       p[3] = 0xFF;
     }
   }
-  ChafaCanvas* canvas = chafa_canvas_new(config_);
-  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), kWidth,
+  ChafaCanvas* canvas = lib_.canvas_new(config_);
+  lib_.canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), kWidth,
                                kHeight, kWidth * 4);
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kColumns; ++c) {
       PictureCell& cell = cells_[r * kColumns + c];
-      cell.glyph = chafa_canvas_get_char_at(canvas, c, r);
+      cell.glyph = lib_.canvas_get_char_at(canvas, c, r);
       gint fg = 0, bg = 0;
-      chafa_canvas_get_raw_colors_at(canvas, c, r, &fg, &bg);
+      lib_.canvas_get_raw_colors_at(canvas, c, r, &fg, &bg);
       cell.fg = fg < 0 ? 0 : fg;
       cell.bg = bg < 0 ? 0 : bg;
     }
   }
-  chafa_canvas_unref(canvas);
+  lib_.canvas_unref(canvas);
   return cells_;
 }
 

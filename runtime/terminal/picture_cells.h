@@ -14,6 +14,8 @@ typedef struct ChafaSymbolMap ChafaSymbolMap;
 
 namespace rt::term {
 
+struct ChafaLibrary;
+
 struct PictureCell {
   char32_t glyph = U' ';
   int fg = 0;  // curses colour numbers (0xRRGGBB with direct colour)
@@ -25,6 +27,8 @@ class PictureCells {
   static constexpr int kColumns = 80;
   static constexpr int kRows = 25;
 
+  // Loads libchafa if no picture was shown before; throws
+  // std::runtime_error when it cannot.
   explicit PictureCells(ColourDepth depth);
   ~PictureCells();
   PictureCells(const PictureCells&) = delete;
@@ -35,6 +39,7 @@ class PictureCells {
   const std::vector<PictureCell>& render(const Screen& screen);
 
  private:
+  const ChafaLibrary& lib_;
   ChafaCanvasConfig* config_ = nullptr;
   ChafaSymbolMap* symbols_ = nullptr;
   std::vector<PictureCell> cells_;
