@@ -1,10 +1,14 @@
 // The sign-in scan for the trainee in the last slot of a trainee file of
-// 1,000,000 slots, against a plain sequential read of the same file.
+// 1,000,000 slots, against a plain sequential read of the same file; the
+// ratio of the best runs of the two comes last.
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <string>
 
@@ -68,7 +72,7 @@ void SignInScan(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * kSlots * valdor::TraineeRecord::kLength);
 }
-BENCHMARK(SignInScan)->Unit(benchmark::kMillisecond);
+BENCHMARK(SignInScan)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
 // The same bytes read in 64 KiB blocks, looking only at each slot's status.
 void SequentialRead(benchmark::State& state) {
@@ -90,8 +94,38 @@ void SequentialRead(benchmark::State& state) {
   }
   state.SetBytesProcessed(state.iterations() * kSlots * valdor::TraineeRecord::kLength);
 }
-BENCHMARK(SequentialRead)->Unit(benchmark::kMillisecond);
+BENCHMARK(SequentialRead)->Unit(benchmark::kMillisecond)->Repetitions(5);
+
+// The console report, keeping the best time of each benchmark.
+class BestTimes : public benchmark::ConsoleReporter {
+ public:
+  BestTimes() : ConsoleReporter(OO_None) {}
+  void ReportRuns(const std::vector<Run>& runs) override {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
+      const std::string name = run.run_name.function_name;
+      const double ms = run.GetAdjustedRealTime();
+      best_[name] = best_.count(name) ? std::min(best_[name], ms) : ms;
+    }
+  }
+  const std::map<std::string, double>& best() const { return best_; }
+
+ private:
+  std::map<std::string, double> best_;
+};
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  BestTimes reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  const auto& best = reporter.best();
+  if (best.count("SignInScan") && best.count("SequentialRead"))
+    std::printf("sign-in scan / sequential read (best runs): %.2f x\n",
+                best.at("SignInScan") / best.at("SequentialRead"));
+  return 0;
+}

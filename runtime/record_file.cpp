@@ -19,6 +19,21 @@ constexpr std::int64_t kReadAhead = 64 * 1024;
   const int e = errno;
   throw RuntimeError(errorFromErrno(e), what + ": " + std::to_string(e));
 }
+
+// Reads up to `want` bytes from `offset`, fewer only at the end of the
+// file: the count read, or -1 with errno set.
+std::int64_t readFully(int fd, char* into, std::int64_t want, std::int64_t offset) {
+  std::int64_t got = 0;
+  while (got < want) {
+    const ssize_t r = ::pread(fd, into + got, static_cast<std::size_t>(want - got), offset + got);
+    if (r < 0 && errno == EINTR) continue;
+    if (r < 0) return -1;
+    if (r == 0) break;
+    got += r;
+  }
+  return got;
+}
+
 }  // namespace
 
 RecordFile::RecordFile(const std::string& path, int recordLength, Growth growth)
@@ -56,31 +71,39 @@ std::int64_t RecordFile::sizeBytes() const {
 }
 
 void RecordFile::read(long n) {
+  const std::string_view record = peek(n);
+  if (record.data() != buffer_.data()) buffer_.assign(record);
+}
+
+std::string_view RecordFile::peekFromFile(long n) {
   if (fd_ < 0) throw RuntimeError(err::BadRecordNumber, "file not open");
   if (n < 1) throw RuntimeError(err::BadRecordNumber, "bad record number " + std::to_string(n));
   const std::int64_t offset = static_cast<std::int64_t>(n - 1) * length_;
   const bool cached = offset >= cacheFirst_ &&
                       offset + length_ <= cacheFirst_ + static_cast<std::int64_t>(cacheBytes_.size());
   if (!cached) {
+    // Read ahead from this record on, keeping only the whole records that
+    // were there, so a later read of a record that was not wholly in the
+    // file looks again. Of a record cut short by the end of the file, what
+    // is there reads padded with blanks, in the buffer.
     const std::int64_t want = std::max<std::int64_t>(length_, kReadAhead / length_ * length_);
-    cacheBytes_.assign(static_cast<std::size_t>(want), ' ');
-    std::int64_t got = 0;
-    while (got < want) {
-      const ssize_t r = ::pread(fd_, cacheBytes_.data() + got, static_cast<std::size_t>(want - got), offset + got);
-      if (r < 0) {
-        if (errno == EINTR) continue;
-        dropCache();
-        fail("read");
-      }
-      if (r == 0) break;
-      got += r;
+    cacheBytes_.resize(static_cast<std::size_t>(want));  // the bytes kept are all read over
+    const std::int64_t got = readFully(fd_, cacheBytes_.data(), want, offset);
+    if (got < 0) {
+      dropCache();
+      fail("read");
     }
-    // What lies past the end of the file reads as blanks; keep only the
-    // whole records that were there, so a later read past them looks again.
-    cacheBytes_.resize(static_cast<std::size_t>(std::max<std::int64_t>(got, length_)), ' ');
+    if (got < length_) {
+      buffer_.assign(cacheBytes_.data(), static_cast<std::size_t>(got));
+      buffer_.resize(static_cast<std::size_t>(length_), ' ');
+      dropCache();
+      return buffer_;
+    }
+    cacheBytes_.resize(static_cast<std::size_t>(got / length_ * length_));
     cacheFirst_ = offset;
   }
-  buffer_.assign(cacheBytes_, static_cast<std::size_t>(offset - cacheFirst_), static_cast<std::size_t>(length_));
+  return std::string_view(cacheBytes_).substr(static_cast<std::size_t>(offset - cacheFirst_),
+                                              static_cast<std::size_t>(length_));
 }
 
 void RecordFile::write(long n) {
@@ -126,6 +149,7 @@ void RecordFile::lock() {
 void RecordFile::unlock() {
   if (fd_ >= 0 && locked_) ::flock(fd_, LOCK_UN);
   locked_ = false;
+  dropCache();  // others may write once the lock is gone
 }
 
 std::string RecordFile::get(Field f) const {

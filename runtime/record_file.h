@@ -38,6 +38,15 @@ class RecordFile {
   // Reads record n into the buffer. Bytes past the end of the file read as
   // blanks, so a record past the end is all blanks.
   void read(long n);
+  // Record n as read(n) would leave it in the buffer, without copying it
+  // there (for scans over many records). The view lasts until the next call
+  // on the file; the buffer may change.
+  std::string_view peek(long n) {
+    const std::int64_t at = static_cast<std::int64_t>(n - 1) * length_ - cacheFirst_;
+    if (n >= 1 && at >= 0 && at + length_ <= static_cast<std::int64_t>(cacheBytes_.size()))
+      return std::string_view(cacheBytes_).substr(static_cast<std::size_t>(at), static_cast<std::size_t>(length_));
+    return peekFromFile(n);
+  }
   // Writes the buffer as record n, durably.
   void write(long n);
   void close();
@@ -55,6 +64,7 @@ class RecordFile {
   std::string& buffer() { return buffer_; }
 
  private:
+  std::string_view peekFromFile(long n);
   void dropCache() { cacheFirst_ = 0; cacheBytes_.clear(); }
 
   int fd_ = -1;

@@ -1,6 +1,7 @@
 #include "trainee_scan.h"
 
 #include "records.h"
+#include "text.h"
 
 namespace valdor {
 
@@ -25,17 +26,31 @@ bool SameName(std::string_view a, std::string_view b) {
 std::string TrimStoredName(const rt::RecordFile& file) { return std::string(storedName(file)); }
 
 bool ScanTraineeFile(rt::RecordFile& file, std::string_view name, long& recordNumber, double* usedSlots) {
-  if (usedSlots) *usedSlots = 0;
+  // A stored name without its trailing blanks equals the name exactly when
+  // the whole field equals the name padded to the field's width, and the
+  // name neither ends in a blank nor is wider than the field. Comparing
+  // whole fields spares trimming every record.
+  const rt::Field field = TraineeRecord::traineeName;
+  const bool mayMatch = name.size() <= static_cast<std::size_t>(field.width) && !name.ends_with(' ');
+  const std::string padded = rt::fit(name, static_cast<std::size_t>(field.width));
   // The whole records only: a partial record at the end is never read.
   const long slots = WholeSlots(file);
+  long used = 0;
+  bool found = false;
   for (recordNumber = 1; recordNumber <= slots; ++recordNumber) {
-    file.read(recordNumber);
-    const std::string_view status = std::string_view(file.buffer()).substr(TraineeRecord::slotStatus.offset, 1);
-    if (status == UsedSlotMark && usedSlots) *usedSlots += 1;
+    const std::string_view record = file.peek(recordNumber);
+    const std::string_view status = record.substr(TraineeRecord::slotStatus.offset, 1);
+    if (status == UsedSlotMark) ++used;
     if (status == EmptySlotMark) continue;
-    if (SameName(storedName(file), name)) return true;
+    if (mayMatch && SameName(record.substr(field.offset, field.width), padded)) {
+      found = true;
+      break;
+    }
   }
-  return false;
+  // The buffer holds the record found, or else the last one looked at.
+  if (found || slots > 0) file.read(found ? recordNumber : slots);
+  if (usedSlots) *usedSlots = static_cast<double>(used);
+  return found;
 }
 
 }  // namespace valdor

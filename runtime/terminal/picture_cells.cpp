@@ -1,6 +1,6 @@
 #include "picture_cells.h"
 
-#include <chafa.h>
+#include "chafa_library.h"
 
 namespace rt::term {
 
@@ -35,27 +35,27 @@ int nearest(gint rgb, const int (&pc)[4]) {
 
 }  // namespace
 
-PictureCells::PictureCells(ColourDepth depth) : coloured_(depth != ColourDepth::None) {
-  symbols_ = chafa_symbol_map_new();
-  chafa_symbol_map_add_by_tags(symbols_,
-                               static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
-  config_ = chafa_canvas_config_new();
+PictureCells::PictureCells(ColourDepth depth) : lib_(chafaLibrary()), coloured_(depth != ColourDepth::None) {
+  symbols_ = lib_.symbol_map_new();
+  lib_.symbol_map_add_by_tags(symbols_,
+                              static_cast<ChafaSymbolTags>(CHAFA_SYMBOL_TAG_BLOCK | CHAFA_SYMBOL_TAG_SPACE));
+  config_ = lib_.canvas_config_new();
   // In full colour chafa's choices are the picture's own RGB values, which
   // map back to its PC colours; the terminal's colours come from those.
-  chafa_canvas_config_set_canvas_mode(config_, coloured_ ? CHAFA_CANVAS_MODE_TRUECOLOR : CHAFA_CANVAS_MODE_FGBG);
-  chafa_canvas_config_set_pixel_mode(config_, CHAFA_PIXEL_MODE_SYMBOLS);
-  chafa_canvas_config_set_geometry(config_, kColumns, kRows);
-  chafa_canvas_config_set_symbol_map(config_, symbols_);
+  lib_.canvas_config_set_canvas_mode(config_, coloured_ ? CHAFA_CANVAS_MODE_TRUECOLOR : CHAFA_CANVAS_MODE_FGBG);
+  lib_.canvas_config_set_pixel_mode(config_, CHAFA_PIXEL_MODE_SYMBOLS);
+  lib_.canvas_config_set_geometry(config_, kColumns, kRows);
+  lib_.canvas_config_set_symbol_map(config_, symbols_);
   // The picture has four flat colours: no contrast boost, no dithering.
-  chafa_canvas_config_set_preprocessing_enabled(config_, FALSE);
-  chafa_canvas_config_set_dither_mode(config_, CHAFA_DITHER_MODE_NONE);
-  chafa_canvas_config_set_work_factor(config_, 1.0f);
+  lib_.canvas_config_set_preprocessing_enabled(config_, FALSE);
+  lib_.canvas_config_set_dither_mode(config_, CHAFA_DITHER_MODE_NONE);
+  lib_.canvas_config_set_work_factor(config_, 1.0f);
   cells_.resize(kColumns * kRows);
 }
 
 PictureCells::~PictureCells() {
-  chafa_canvas_config_unref(config_);
-  chafa_symbol_map_unref(symbols_);
+  lib_.canvas_config_unref(config_);
+  lib_.symbol_map_unref(symbols_);
 }
 
 const std::vector<PictureCell>& PictureCells::render(const Screen& screen) {
@@ -84,21 +84,21 @@ const std::vector<PictureCell>& PictureCells::render(const Screen& screen) {
       p[3] = 0xFF;
     }
   }
-  ChafaCanvas* canvas = chafa_canvas_new(config_);
-  chafa_canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), kWidth,
+  ChafaCanvas* canvas = lib_.canvas_new(config_);
+  lib_.canvas_draw_all_pixels(canvas, CHAFA_PIXEL_RGBA8_UNASSOCIATED, rgba.data(), kWidth,
                                kHeight, kWidth * 4);
   for (int r = 0; r < kRows; ++r) {
     for (int c = 0; c < kColumns; ++c) {
       PictureCell& cell = cells_[r * kColumns + c];
-      cell.glyph = chafa_canvas_get_char_at(canvas, c, r);
+      cell.glyph = lib_.canvas_get_char_at(canvas, c, r);
       if (!coloured_) continue;
       gint fg = 0, bg = 0;
-      chafa_canvas_get_raw_colors_at(canvas, c, r, &fg, &bg);
+      lib_.canvas_get_raw_colors_at(canvas, c, r, &fg, &bg);
       cell.fg = nearest(fg, pcOf);
       cell.bg = nearest(bg, pcOf);
     }
   }
-  chafa_canvas_unref(canvas);
+  lib_.canvas_unref(canvas);
   return cells_;
 }
 

@@ -15,6 +15,8 @@ typedef struct ChafaSymbolMap ChafaSymbolMap;
 
 namespace rt::term {
 
+struct ChafaLibrary;
+
 struct PictureCell {
   char32_t glyph = U' ';
   int fg = 7;  // PC colours 0..15
@@ -27,6 +29,8 @@ class PictureCells {
   static constexpr int kRows = 25;
 
   // Without colours only the glyphs count: every cell is grey on black.
+  // Loads libchafa if no picture was shown before; throws
+  // std::runtime_error when it cannot.
   explicit PictureCells(ColourDepth depth);
   ~PictureCells();
   PictureCells(const PictureCells&) = delete;
@@ -37,6 +41,7 @@ class PictureCells {
   const std::vector<PictureCell>& render(const Screen& screen);
 
  private:
+  const ChafaLibrary& lib_;
   ChafaCanvasConfig* config_ = nullptr;
   ChafaSymbolMap* symbols_ = nullptr;
   std::vector<PictureCell> cells_;

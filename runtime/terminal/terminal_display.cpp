@@ -145,7 +145,6 @@ TerminalDisplay::TerminalDisplay() {
   set_escdelay(25);
   colours_.start();
   term::defineExtraKeys();
-  picture_ = std::make_unique<term::PictureCells>(colours_.depth());
 }
 
 TerminalDisplay::~TerminalDisplay() {
@@ -209,6 +208,7 @@ void TerminalDisplay::drawArea(std::vector<cchar_t>& line, int row, int left) {
     }
     return;
   }
+  if (!picture_) picture_ = std::make_unique<term::PictureCells>(colours_.depth());  // the first picture
   const auto& picture = picture_->render(shown_);
   for (int c = 0; c < kAreaColumns; ++c) {
     const term::PictureCell& cell = picture[static_cast<std::size_t>(row * kAreaColumns + c)];

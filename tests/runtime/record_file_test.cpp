@@ -126,6 +126,46 @@ int asBoundUser(const std::string& dir, const std::function<int()>& body) {
   return WEXITSTATUS(status);
 }
 
+TEST(RecordFile, AReadAfterTheUnlockSeesWhatAnotherWriterWrote) {
+  test::ScratchDir dir;
+  dir.write("T.DAT", "&AAAAA..&BBBBB..");
+  rt::RecordFile a("T.DAT", 8), b("T.DAT", 8);
+  a.lock();
+  a.read(1);
+  a.unlock();
+  b.read(2);
+  b.set(kStatus, "!");
+  b.write(2);
+  a.read(2);
+  EXPECT_EQ(a.get(kStatus), "!");
+}
+
+TEST(RecordFile, ARecordCutShortIsReadAgainOnceItIsWhole) {
+  test::ScratchDir dir;
+  dir.write("T.DAT", "&AAAAA..!BB");
+  rt::RecordFile a("T.DAT", 8), b("T.DAT", 8, rt::RecordFile::Growth::MayExtend);
+  a.read(2);
+  EXPECT_EQ(a.buffer(), "!BB     ");
+  b.set(kWhole, "!BBBBB..");
+  b.write(2);
+  a.read(2);
+  EXPECT_EQ(a.buffer(), "!BBBBB..");
+}
+
+TEST(RecordFile, APeekShowsWhatAReadWouldRead) {
+  test::ScratchDir dir;
+  std::string bytes;
+  for (int i = 0; i < 9000; ++i) bytes += "&" + std::to_string(10000 + i) + "..";  // past one read-ahead
+  bytes += "!CUT";
+  dir.write("T.DAT", bytes);
+  rt::RecordFile peeked("T.DAT", 8), read("T.DAT", 8);
+  for (long n : {1L, 2L, 8192L, 8193L, 9000L, 3L, 9001L, 9005L, 9000L}) {
+    const std::string view(peeked.peek(n));
+    read.read(n);
+    EXPECT_EQ(view, read.buffer()) << "record " << n;
+  }
+}
+
 TEST(RecordFile, AWriteToAReadOnlyFileFails) {
   test::ScratchDir dir;
   dir.write("T.DAT", "&AAAAA..");

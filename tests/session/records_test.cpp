@@ -113,7 +113,15 @@ TEST_P(ScanTest, FindsTheFirstMatchingRecord) {
   EXPECT_EQ(valdor::ScanTraineeFile(file, c.typed, record, &used), c.found) << c.what;
   EXPECT_EQ(record, c.record) << c.what;
   EXPECT_EQ(used, c.used) << c.what;
-  if (c.found) EXPECT_TRUE(valdor::SameName(valdor::TrimStoredName(file), c.typed)) << c.what;
+  if (c.found) {
+    EXPECT_TRUE(valdor::SameName(valdor::TrimStoredName(file), c.typed)) << c.what;
+  }
+  // The buffer holds the record found, or else the last whole record.
+  const long inBuffer = c.found ? c.record : c.record - 1;
+  const std::string expected =
+      inBuffer > 0 ? bytes.substr(static_cast<std::size_t>((inBuffer - 1) * TraineeRecord::kLength), TraineeRecord::kLength)
+                   : std::string(TraineeRecord::kLength, ' ');
+  EXPECT_EQ(file.buffer(), expected) << c.what;
   // Without the count the result is the same.
   long again = 0;
   EXPECT_EQ(valdor::ScanTraineeFile(file, c.typed, again), c.found) << c.what;
@@ -138,6 +146,10 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"an empty name never matches a free slot", {"ANN", "&"}, "", "", false, 3, 1},
         ScanCase{"a free slot that holds the name is passed over", {"&ANN", "ann", "&"}, "", "ANN", true, 2, 1},
         ScanCase{"an empty name finds a used slot whose name was blanked", {"&", "", "BOB"}, "", "", true, 2, 1},
+        ScanCase{"name filling the field", {"ANN", std::string(34, 'X') + "Y"}, "", std::string(34, 'x') + "y",
+                 true, 2, 2},
+        ScanCase{"typed past the field is no match", {std::string(35, 'X')}, "", std::string(35, 'X') + "Z", false,
+                 2, 1},
         ScanCase{"letters only fold", {"\x81" "BER"}, "", "\x9A" "BER", false, 2, 1}),
     [](const auto& info) { return "case" + std::to_string(info.index); });
 
