@@ -113,7 +113,9 @@ TEST_P(ScanTest, FindsTheFirstMatchingRecord) {
   EXPECT_EQ(valdor::ScanTraineeFile(session.runtime(), file, c.typed, record, &used), c.found) << c.what;
   EXPECT_EQ(record, c.record) << c.what;
   EXPECT_EQ(used, c.used) << c.what;
-  if (c.found) EXPECT_TRUE(valdor::SameName(valdor::TrimStoredName(file), c.typed)) << c.what;
+  if (c.found) {
+    EXPECT_TRUE(valdor::SameName(valdor::TrimStoredName(file), c.typed)) << c.what;
+  }
   // Without the count the result is the same.
   long again = 0;
   EXPECT_EQ(valdor::ScanTraineeFile(session.runtime(), file, c.typed, again), c.found) << c.what;

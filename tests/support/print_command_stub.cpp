@@ -72,7 +72,9 @@ void expectPrinterScreen(const rt::Screen& screen, const PrintCommandCase& c) {
   EXPECT_EQ(screen.text(20, 22, 31), "N O  P R I N T E R  O P T I O N");
   EXPECT_EQ(screen.text(22, 10, static_cast<int>(c.line22.size())), c.line22);
   for (int row = 1; row <= 25; ++row)
-    if (row != 18 && row != 20 && row != 22) EXPECT_EQ(screen.rowText(row), "") << "row " << row;
+    if (row != 18 && row != 20 && row != 22) {
+      EXPECT_EQ(screen.rowText(row), "") << "row " << row;
+    }
 }
 
 }  // namespace test
