@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "vterm_session.h"
+#include "case_names.h"
 
 namespace {
 
@@ -99,12 +100,7 @@ TEST_P(CellsOnTerminal, ShowTheGlyphInItsColoursAtItsCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, CellsOnTerminal, testing::ValuesIn(kTermCases),
-                         [](const auto& info) {
-                           std::string name = info.param.term;
-                           for (char& ch : name)
-                             if (ch == '-') ch = '_';
-                           return name;
-                         });
+    test::namedBy([](const TermCase& c) { return std::string(c.term); }));
 
 // The probe shows byte b at row 15 + b / 32, column 5 + b % 32.
 std::string byteGlyph(const VtermSession& s, int b) { return s.glyph(15 + b / 32, 5 + b % 32); }
@@ -392,11 +388,7 @@ TEST_P(WayOut, LeavesTheTerminalAsItFoundIt) {
   EXPECT_TRUE(probe->cursorVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Exits, WayOut, testing::ValuesIn(kExitCases), [](const auto& info) {
-  std::string name = info.param.what;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Exits, WayOut, testing::ValuesIn(kExitCases),
+    test::namedBy([](const ExitCase& c) { return std::string(c.what); }));
 
 }  // namespace

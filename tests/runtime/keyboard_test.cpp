@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
+#include "case_names.h"
 
 namespace {
 
@@ -47,7 +48,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"control keys are not text", KeyScript().type("A").key(Key::character(27)).type("\t").line("B"), 5, -1, "AB"},
                     LineCase{"limited to the row", KeyScript().line("ABCDEFGHIJKL"), 65, -1, "ABCDEFGHI"},
                     LineCase{"limited to a length", KeyScript().line("123456789012"), 5, 9, "123456789"},
-                    LineCase{"code page 437 letters", KeyScript().line("M\x81LLER"), 5, -1, "M\x81LLER"}));
+                    LineCase{"code page 437 letters", KeyScript().line("M\x81LLER"), 5, -1, "M\x81LLER"}),
+    test::namedBy([](const LineCase& c) { return std::string(c.name); }));
 
 TEST(Keyboard, LineInputShowsPromptAndEcho) {
   test::Session s(KeyScript().line("JO"));

@@ -10,6 +10,7 @@
 #include "bank_text.h"
 #include "drawing.h"
 #include "quiz_rig.h"
+#include "case_names.h"
 
 namespace {
 
@@ -125,7 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
         LessonCase{10, 1, 10, "EMERGENCY PROCEDURES", "You may continue on to the next lesson."},
         LessonCase{5, 2, 0, "MOVING AND STORAGE", "You may choose another lesson or begin the course for a grade."},
         LessonCase{9, 2, 10, "SAFETY CLOTHING AND EQUIPMENT",
-                   "You may choose another lesson or begin the course for a grade."}));
+                   "You may choose another lesson or begin the course for a grade."}),
+    test::namedBy([](const LessonCase& c) {
+      return "lesson " + std::to_string(c.lesson) + (c.graded == valdor::kGraded ? " graded " : " practice ") +
+             std::to_string(c.right) + " right";
+    }));
 
 struct FinalCase {
   const char* jobClass;
@@ -183,7 +188,11 @@ INSTANTIATE_TEST_SUITE_P(JobClasses, FinalTest,
                                            FinalCase{"C", 1, 40, {1, 3, 7, 8, 10}, 100, kCertified},
                                            FinalCase{"M", 1, 39, {1, 2, 3, 5, 7, 8, 10}, 140, kNotCertified},
                                            FinalCase{"M", 1, 40, {1, 2, 3, 5, 7, 8, 10}, 140, kCertified},
-                                           FinalCase{"M", 2, 50, {1, 2, 3, 5, 7, 8, 10}, 140, kCertified}));
+                                           FinalCase{"M", 2, 50, {1, 2, 3, 5, 7, 8, 10}, 140, kCertified}),
+    test::namedBy([](const FinalCase& c) {
+                           return std::string(c.jobClass) + (c.graded == valdor::kGraded ? " graded " : " practice ") +
+                                  std::to_string(c.right) + " right";
+                         }));
 
 TEST(Quiz, EveryTestOfTheCourseCanBeTakenWithFullMarks) {
   for (int lesson = 1; lesson <= 10; ++lesson) {

@@ -6,6 +6,7 @@
 
 #include "installation_fixture.h"
 #include "main_program.h"
+#include "case_names.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, DateEntry,
                                            DateCase{"12/31/9A", false, "12-31-1999"},
                                            DateCase{"13/01/95", false, "12-31-1999"},
                                            DateCase{"", false, "12-31-1999"},
-                                           DateCase{"07-04-2001", true, "07-04-2001"}));
+                                           DateCase{"07-04-2001", true, "07-04-2001"}),
+    test::namedBy([](const DateCase& c) { return c.entry; }));
 
 TEST(DateEntryScreen, AsksAtItsPlacesAndShowsTheNoticeThenTheExample) {
   test::ScratchDir dir;

@@ -6,6 +6,7 @@
 #include "records.h"
 #include "text.h"
 #include "trainee_scan.h"
+#include "case_names.h"
 
 namespace {
 
@@ -139,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"only a partial record", {}, "!ANN", "ANN", false, 1, 0},
         ScanCase{"empty name matches a blank slot", {"ANN", "&"}, "", "", true, 2, 1},
         ScanCase{"letters only fold", {"\x81" "BER"}, "", "\x9A" "BER", false, 2, 1}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    test::namedBy([](const ScanCase& c) { return std::string(c.what); }));
 
 TEST(SlotCount, IsTheFileLengthOver79) {
   test::ScratchDir dir;
