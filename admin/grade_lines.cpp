@@ -25,24 +25,14 @@ constexpr bool allOfLength(std::size_t n) {
   return true;
 }
 static_assert(allOfLength(65), "every lesson literal puts the grade in columns 66 to 68");
-
-bool markedNotRequired(const rt::RecordFile& trainee, int lesson) {
-  return LessonMayBeMarked(lesson) && trainee.get(TraineeRecord::lessonGrades(lesson)) == NotRequiredMark;
-}
 }  // namespace
 
-bool LessonMayBeMarked(int lesson) {
-  return lesson == 2 || lesson == 4 || lesson == 5 || lesson == 6 || lesson == 9;
-}
-
 std::string LessonGradeLine(const rt::RecordFile& trainee, int lesson) {
-  std::string line(kLessonLiterals[lesson - 1]);
-  if (markedNotRequired(trainee, lesson)) return line + " Not Required";
-  return line + trainee.get(TraineeRecord::lessonGrades(lesson)) + " %";
+  return LessonGradeLine(kLessonLiterals[lesson - 1], trainee, lesson);
 }
 
 std::string GradeColumn(const rt::RecordFile& trainee, int lesson) {
-  if (markedNotRequired(trainee, lesson)) return "N/A";
+  if (MarkedNotRequired(trainee, lesson)) return "N/A";
   return trainee.get(TraineeRecord::lessonGrades(lesson));
 }
 

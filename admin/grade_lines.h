@@ -9,11 +9,8 @@
 
 namespace valdor {
 
-// Lessons 2, 4, 5, 6 and 9 may be marked not required; the others never.
-bool LessonMayBeMarked(int lesson);
-
-// Lesson n's line for the record in the buffer: its literal, the grade
-// field as stored and " %", or its "Not Required" line.
+// Lesson n's line of the grade screen and the individual report for the
+// record in the buffer.
 std::string LessonGradeLine(const rt::RecordFile& trainee, int lesson);
 
 // Lesson n's column of a grade block: the field as stored, or "N/A".

@@ -26,7 +26,7 @@ AdminStep AdminProgram::ViewTraineeRecord() {
 
   rt_.cls();
   const std::string finalGrade = trainee_.get(TraineeRecord::finalGrade);
-  if (GradeValue(finalGrade) > 79) {
+  if (GradePasses(finalGrade)) {
     rt_.printAt(4, 13, "Student:  " + typedName_);
     rt_.printAt(6, 13, "This student's grade on the final test was " + finalGrade + " %.");
     rt_.printAt(8, 13, "A certificate of completion can be provided to this individual.");

@@ -30,7 +30,6 @@ KeyScript& KeyScript::idle(int n) {
 }
 
 void HeadlessDisplay::present(const Screen& screen) {
-  ++presents_;
   last_ = &screen;
   if (recording_) shown_.push_back(screen);
 }

@@ -65,7 +65,6 @@ class HeadlessDisplay final : public Display {
   void when(std::string needle, int nth, std::function<void()> action);
   std::size_t stepsLeft() const { return script_.size(); }
   int beeps() const { return beeps_; }
-  int presents() const { return presents_; }
   // Every screen shown, when recording is on.
   void record(bool on) { recording_ = on; }
   const std::vector<Screen>& shownScreens() const { return shown_; }
@@ -75,7 +74,7 @@ class HeadlessDisplay final : public Display {
  private:
   VirtualClock& clock_;
   std::deque<ScriptStep> script_;
-  int beeps_ = 0, suspends_ = 0, presents_ = 0;
+  int beeps_ = 0, suspends_ = 0;
   bool recording_ = false;
   std::vector<Screen> shown_;
   const Screen* last_ = nullptr;

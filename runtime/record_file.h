@@ -30,7 +30,6 @@ class RecordFile {
   RecordFile& operator=(const RecordFile&) = delete;
   ~RecordFile();
 
-  bool isOpen() const { return fd_ >= 0; }
   int recordLength() const { return length_; }
   std::int64_t sizeBytes() const;                // file length in bytes
   long wholeRecords() const { return static_cast<long>(sizeBytes() / length_); }

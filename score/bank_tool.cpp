@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cpp_literal.h"
 #include "stored_form.h"
 
 namespace {
@@ -60,25 +61,6 @@ std::string checkLesson(const std::string& bytes, std::string& records) {
   return {};
 }
 
-std::string literal(const std::string& line) {
-  std::string out = "    \"";
-  for (unsigned char c : line) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c == '\n') {
-      out += "\\n";
-    } else if (c < 32 || c >= 127) {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\%03o", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"\n";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -104,7 +86,7 @@ int main(int argc, char** argv) {
     std::size_t pos = 0;
     while (pos < records.size()) {
       const std::size_t end = records.find('\n', pos);
-      body += literal(records.substr(pos, end - pos + 1));
+      body += "    " + valdor::tools::cppLiteral(records.substr(pos, end - pos + 1)) + "\n";
       pos = end + 1;
     }
   }

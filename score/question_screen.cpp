@@ -12,13 +12,13 @@ constexpr double kNoticePause = 7500;
 constexpr int kLongestEntry = 4;
 }  // namespace
 
-void ScoreProgram::AskQuestion() {
+bool ScoreProgram::AskQuestion(const Question& q) {
   rt_.cls();
   drawScreenFrame(rt_);
   rt_.printAt(6, 16, "                    TESTING PHASE");
   rt_.printAt(7, 16, "                    -------------");
-  rt_.printAt(10, 16, current_.questionLine1);
-  const std::string& line2 = current_.questionLine2;
+  rt_.printAt(10, 16, q.questionLine1);
+  const std::string& line2 = q.questionLine2;
   rt_.printAt(12, 16, line2 + (line2.size() >= 3 ? " ?" : "...?"));
   rt_.printAt(13, 16, std::string(56, '-'));
   rt_.printAt(14, 16, "Enter T for True or F for False and press the enter key.");
@@ -33,15 +33,12 @@ void ScoreProgram::AskQuestion() {
     rt_.printAt(16, 37, rt::spaces(10));
     rt_.printAt(18, 20, rt::spaces(32));
   }
-  if (answer == current_.answerLetter) {
-    rt_.printAt(18, 36, "CORRECT");
-    ++correctCount_;
-  } else {
-    rt_.printAt(18, 36, "INCORRECT");
-  }
+  const bool right = answer == q.answerLetter;
+  rt_.printAt(18, 36, right ? "CORRECT" : "INCORRECT");
   rt_.printAt(23, 25, "PRESS THE SPACE BAR TO CONTINUE.");
   rt_.flushKeyboard();
   rt_.waitSpace();
+  return right;
 }
 
 }  // namespace valdor::score

@@ -6,9 +6,8 @@ namespace valdor::score {
 void ScoreProgram::LessonQuiz(int lesson) {
   const LessonTable& table = (*lessonTables_)[static_cast<std::size_t>(lesson - 1)];
   correctCount_ = 0;
-  drawnRows_ = drawAndAsk(rt_, kQuestionsPerLesson, kLessonQuizQuestions, [&](int row) {
-    current_ = table[static_cast<std::size_t>(row - 1)];
-    AskQuestion();
+  drawAndAsk(rt_, kQuestionsPerLesson, kLessonQuizQuestions, [&](int row) {
+    if (AskQuestion(table[static_cast<std::size_t>(row - 1)])) ++correctCount_;
   });
   cb_.scorePercent = scorePercent(correctCount_, kLessonQuizQuestions);
 }
@@ -23,9 +22,8 @@ void ScoreProgram::FinalTest(char jobClass) {
   lessonTables_.reset();
   pool_ = fillTestPool(bank_, poolLessons(jobClass));
   correctCount_ = 0;
-  drawnRows_ = drawAndAsk(rt_, static_cast<int>(pool_.size()), kFinalTestQuestions, [&](int row) {
-    current_ = pool_[static_cast<std::size_t>(row - 1)];
-    AskQuestion();
+  drawAndAsk(rt_, static_cast<int>(pool_.size()), kFinalTestQuestions, [&](int row) {
+    if (AskQuestion(pool_[static_cast<std::size_t>(row - 1)])) ++correctCount_;
   });
   cb_.scorePercent = scorePercent(correctCount_, kFinalTestQuestions);
 }

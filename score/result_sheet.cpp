@@ -2,6 +2,7 @@
 
 #include "conventions.h"
 #include "printer_codes.h"
+#include "records.h"
 #include "score_program.h"
 #include "text.h"
 
@@ -9,7 +10,6 @@ namespace valdor::score {
 
 namespace {
 constexpr double kNoticePause = 3300;
-constexpr float kPassMark = 80;
 constexpr int kYearTextEarliest = 1993;
 
 // The ESC/P colour selections that mark the sheet's labels and values,
@@ -104,7 +104,7 @@ void ScoreProgram::PrintResultSheet() {
   line(3, kColour0 + "ADVICE:");
   line(3, kColour0 + "-------");
   empty(1);
-  const Advice advice = adviceFor(cb_.gradedMode == kGraded, isFinalTest(), cb_.scorePercent >= kPassMark);
+  const Advice advice = adviceFor(cb_.gradedMode == kGraded, isFinalTest(), ScorePasses(cb_.scorePercent));
   for (int i = 0; i < 3 && advice.lines[i]; ++i) line(5, (i == 0 ? kColour0 : "") + advice.lines[i]);
   empty(9);
   line(3, kColour0 + kRule);

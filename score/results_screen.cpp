@@ -1,12 +1,11 @@
 #include "conventions.h"
+#include "records.h"
 #include "score_program.h"
 #include "text.h"
 
 namespace valdor::score {
 
 namespace {
-constexpr float kPassMark = 80;
-
 // A number as the old PRINT wrote it between two texts: the sign's place,
 // the digits, one blank after.
 std::string numberItem(double value) { return rt::numToText(value) + " "; }
@@ -21,7 +20,7 @@ void ScoreProgram::ShowResults() {
   rt_.printAt(12, 9, " SCORE:");
   const std::string count = numberItem(correctCount_);
   const std::string percent = numberItem(cb_.scorePercent);
-  const bool passed = cb_.scorePercent >= kPassMark;
+  const bool passed = ScorePasses(cb_.scorePercent);
   if (isFinalTest()) {
     rt_.printAt(14, 12, "You have" + count + "questions correct from a total of 50.");
     rt_.printAt(16, 12, "This is equal to a score of" + percent + "percent.");

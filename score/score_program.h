@@ -26,7 +26,7 @@ class ScoreProgram {
   // false when they name none.
   bool RunTest();
 
-  // ---- tests (tests.cpp)
+  // ---- the lesson quizzes and the final tests (quiz_and_final_test.cpp)
   void LessonQuiz(int lesson);
   void FinalTestWorker();
   void FinalTestClerical();
@@ -34,21 +34,13 @@ class ScoreProgram {
 
   // ---- screens (question_screen.cpp, results_screen.cpp,
   // result_sheet.cpp, return_to_main.cpp)
-  void AskQuestion();
+  // Asks q; true when the trainee answered it right.
+  bool AskQuestion(const Question& q);
   void ShowResults();
   void OfferResultSheet();
   void PrintResultSheet();
   void PromptDiskSwap();
   [[noreturn]] void ChainToMain();
-
-  // The state of the test, for the screens and for tests.
-  int correctCount() const { return correctCount_; }
-  const std::vector<int>& drawnRows() const { return drawnRows_; }
-  const std::string& courseSubject() const { return courseSubject_; }
-  bool holdsLessonTables() const { return lessonTables_ != nullptr; }
-  const LessonTables* lessonTables() const { return lessonTables_.get(); }
-  const std::vector<Question>& testPool() const { return pool_; }
-  void setCurrentQuestion(Question q) { current_ = std::move(q); }
 
  private:
   void FinalTest(char jobClass);
@@ -60,9 +52,7 @@ class ScoreProgram {
   BankReader bank_;
   std::unique_ptr<LessonTables> lessonTables_;
   std::vector<Question> pool_;
-  Question current_;
   int correctCount_ = 0;
-  std::vector<int> drawnRows_;
   std::string courseSubject_;
 };
 

@@ -12,7 +12,7 @@ namespace valdor::score {
 
 // A text that does not follow the stored form, or a read past its end.
 struct BankFormatError : std::runtime_error {
-  BankFormatError(const std::string& what, long line) : std::runtime_error(what), line(line) {}
+  BankFormatError(const std::string& what, long atLine) : std::runtime_error(what), line(atLine) {}
   long line;  // 1-based line of the text where the fault stands
 };
 

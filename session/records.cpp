@@ -1,5 +1,8 @@
 #include "records.h"
 
+#include <algorithm>
+#include <span>
+
 #include "text.h"
 
 namespace valdor {
@@ -40,7 +43,7 @@ std::string GradeText(double scorePercent) {
 
 double GradeValue(std::string_view field) { return rt::textToNum(field); }
 
-bool GradePasses(std::string_view field) { return GradeValue(field) >= kPassMark; }
+bool GradePasses(std::string_view field) { return ScorePasses(GradeValue(field)); }
 
 std::string DeriveJobClass(const rt::RecordFile& file) {
   if (file.get(TraineeRecord::lessonGrades(2)) == NotRequiredMark) return "C";
@@ -48,15 +51,37 @@ std::string DeriveJobClass(const rt::RecordFile& file) {
   return "W";
 }
 
-bool LessonNotRequired(char jobClass, int lesson) {
+namespace {
+// The lessons that a job class does not take.
+std::span<const int> lessonsNotTaken(char jobClass) {
+  static constexpr int kManagement[] = {4, 6, 9};
+  static constexpr int kClerical[] = {2, 4, 5, 6, 9};
   switch (jobClass) {
     case 'M':
-      return lesson == 4 || lesson == 6 || lesson == 9;
+      return kManagement;
     case 'C':
-      return lesson == 2 || lesson == 4 || lesson == 5 || lesson == 6 || lesson == 9;
+      return kClerical;
     default:
-      return false;
+      return {};
   }
+}
+}  // namespace
+
+bool LessonNotRequired(char jobClass, int lesson) {
+  const std::span<const int> notTaken = lessonsNotTaken(jobClass);
+  return std::ranges::find(notTaken, lesson) != notTaken.end();
+}
+
+bool LessonMayBeMarked(int lesson) { return LessonNotRequired('M', lesson) || LessonNotRequired('C', lesson); }
+
+bool MarkedNotRequired(const rt::RecordFile& file, int lesson) {
+  return LessonMayBeMarked(lesson) && file.get(TraineeRecord::lessonGrades(lesson)) == NotRequiredMark;
+}
+
+std::string LessonGradeLine(std::string_view lineStart, const rt::RecordFile& file, int lesson) {
+  std::string line(lineStart);
+  if (MarkedNotRequired(file, lesson)) return line + " Not Required";
+  return line + file.get(TraineeRecord::lessonGrades(lesson)) + " %";
 }
 
 }  // namespace valdor

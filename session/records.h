@@ -64,8 +64,9 @@ struct TraineeRecord {
 inline constexpr std::string_view EmptySlotMark = "&";
 inline constexpr std::string_view UsedSlotMark = "!";
 inline constexpr std::string_view NotRequiredMark = "999";
-// A grade whose number is at least this passes.
+// A score or grade whose number is at least this passes.
 inline constexpr double kPassMark = 80;
+inline bool ScorePasses(double score) { return score >= kPassMark; }
 
 // Open routines: plain names in the current directory, the layout's record
 // length, the filler blanked in the buffer. The caller reads and closes.
@@ -85,13 +86,24 @@ long WholeSlots(const rt::RecordFile& traineeFile);
 std::string GradeText(double scorePercent);
 // A stored grade read back as a number (blanks give 0, "999" gives 999).
 double GradeValue(std::string_view field);
+// Whether a stored grade passes: "999" does, blanks do not.
 bool GradePasses(std::string_view field);
 
 // The job class letter of the record in the buffer, from its not-required
 // marks: lesson 2 marked "C", else lesson 4 marked "M", else "W".
 std::string DeriveJobClass(const rt::RecordFile& traineeFile);
-// Whether the job class ("M", "W" or "C") marks lesson n "999": 4, 6 and 9
-// for Management, 2, 4, 5, 6 and 9 for Clerical, none for Chemical Worker.
+// Whether the job class does not take lesson n, whose grade its records
+// mark "999": 4, 6 and 9 for Management ("M"), 2, 4, 5, 6 and 9 for
+// Clerical ("C"), none for Chemical Worker ("W") or any other letter.
 bool LessonNotRequired(char jobClass, int lesson);
+// Whether some job class leaves lesson n out (2, 4, 5, 6 and 9): only
+// there does a "999" read as not required.
+bool LessonMayBeMarked(int lesson);
+// Whether lesson n of the record in the buffer is marked not required.
+bool MarkedNotRequired(const rt::RecordFile& traineeFile, int lesson);
+// Lesson n's line of a grade listing for the record in the buffer: the
+// line's start (its title up to "GRADE: "), then the grade field as stored
+// and " %", or " Not Required".
+std::string LessonGradeLine(std::string_view lineStart, const rt::RecordFile& traineeFile, int lesson);
 
 }  // namespace valdor

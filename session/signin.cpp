@@ -26,8 +26,6 @@ constexpr std::string_view kLessonLines[10] = {
     "   LESSON 9.  Safety Clothing And Equipment               GRADE: ",
     "   LESSON 10. Emergency Procedures                        GRADE: ",
 };
-// Lessons whose "999" is listed as not required.
-bool mayBeNotRequired(int lesson) { return lesson == 2 || lesson == 4 || lesson == 5 || lesson == 6 || lesson == 9; }
 }  // namespace
 
 Step MainProgram::EnterTraineeName() {
@@ -87,7 +85,7 @@ Step MainProgram::ShowFoundTrainee() {
   rt_.cls();
   cb_.jobClass = DeriveJobClass(traineeFile_);
   bool listing = true;
-  if (GradeValue(traineeFile_.get(TraineeRecord::finalGrade)) >= kPassMark) {
+  if (GradePasses(traineeFile_.get(TraineeRecord::finalGrade))) {
     rt_.print(kFoundHeading);
     rt_.print("");
     rt_.print("   " + cb_.traineeName);
@@ -117,14 +115,8 @@ Step MainProgram::ShowFoundTrainee() {
 // The lines under the heading, from the cursor down.
 void MainProgram::ShowGradeListing() {
   for (int lesson = 1; lesson <= 10; ++lesson) {
-    const std::string field = traineeFile_.get(TraineeRecord::lessonGrades(lesson));
     rt_.print("");
-    std::string line(kLessonLines[lesson - 1]);
-    if (mayBeNotRequired(lesson) && field == NotRequiredMark)
-      line += " Not Required";
-    else
-      line += field + " %";
-    rt_.print(line);
+    rt_.print(LessonGradeLine(kLessonLines[lesson - 1], traineeFile_, lesson));
   }
   rt_.print(kDashes78);
   rt_.print("                      PRESS THE SPACE BAR TO CONTINUE");

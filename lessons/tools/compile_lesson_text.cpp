@@ -9,12 +9,13 @@
 // output, so the build fails.
 //
 //   compile_lesson_text <lessonNN.txt> <output.cpp> <function name>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "cpp_literal.h"
 
 namespace {
 
@@ -96,22 +97,6 @@ std::vector<Screen> parse(std::istream& in) {
   return screens;
 }
 
-// A C++ string literal; octal escapes for '"' and '\' cannot run into the
-// characters after them.
-std::string literal(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\' || c == '?') {
-      char buf[8];
-      std::snprintf(buf, sizeof buf, "\\%03o", c);
-      out += buf;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
-
 std::string generate(const std::vector<Screen>& screens, const std::string& source, const std::string& function) {
   std::ostringstream o;
   o << "// Made from " << source << " at build time; change the text file, not this one.\n"
@@ -119,7 +104,7 @@ std::string generate(const std::vector<Screen>& screens, const std::string& sour
   for (std::size_t i = 0; i < screens.size(); ++i) {
     o << "constexpr ScreenLine kScreen" << i + 1 << "[] = {\n";
     for (const Line& l : screens[i].lines)
-      o << "    {" << l.row << ", " << l.col << ", " << literal(l.text) << "},\n";
+      o << "    {" << l.row << ", " << l.col << ", " << valdor::tools::cppLiteral(l.text) << "},\n";
     o << "};\n";
   }
   o << "constexpr TutorialScreen kScreens[] = {\n";

@@ -47,7 +47,7 @@ TEST_P(DigitPastTheChoices, GivesTheNoticeAndTheSameMenuAsksAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Menus, DigitPastTheChoices, ::testing::ValuesIn(kMenus),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace admintest

@@ -1,6 +1,7 @@
 // The administration menu, the set-up check after every accepted key, the
 // edit/delete menu and the exit.
 #include "admin_fixture.h"
+#include "case_names.h"
 
 namespace admintest {
 namespace {
@@ -99,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(SetupCase{"small_y", true, "y", '1'}, SetupCase{"blank", true, " ", '2'},
                       SetupCase{"Y_of_another_kind", true, "N", '3'}, SetupCase{"small_y_printouts", true, "y", '4'},
                       SetupCase{"missing_file", false, "", '1'}, SetupCase{"missing_file_exit", false, "", '5'}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::namedBy([](const SetupCase& c) { return std::string(c.name); }));
 
 TEST_F(MenuTest, AKeyEndsTheSetupNoticeAtOnce) {
   writeCompany("y");

@@ -71,7 +71,7 @@ TEST_P(PrintoutEnd, GivesAPrintCommandTheEndOfItsInput) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Printouts, PrintoutEnd, ::testing::ValuesIn(kPrintouts),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 }  // namespace
 }  // namespace admintest

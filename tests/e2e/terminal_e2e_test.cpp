@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "vterm_session.h"
+#include "case_names.h"
 
 namespace {
 
@@ -101,12 +102,7 @@ TEST_P(CellsOnTerminal, ShowTheGlyphInItsColoursAtItsCell) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Terms, CellsOnTerminal, testing::ValuesIn(kTermCases),
-                         [](const auto& info) {
-                           std::string name = info.param.term;
-                           for (char& ch : name)
-                             if (ch == '-') ch = '_';
-                           return name;
-                         });
+    test::namedBy([](const TermCase& c) { return std::string(c.term); }));
 
 // The probe shows byte b at row 15 + b / 32, column 5 + b % 32.
 std::string byteGlyph(const VtermSession& s, int b) { return s.glyph(15 + b / 32, 5 + b % 32); }
@@ -397,7 +393,7 @@ TEST_P(PictureOnTerminal, ShowsThePictureWithTheTextOverItInThePalettesThirdColo
 }
 
 INSTANTIATE_TEST_SUITE_P(Palettes, PictureOnTerminal, testing::ValuesIn(kPictureCases),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& paramInfo) { return std::string(paramInfo.param.name); });
 
 // ---- one PC colour, one terminal colour
 
@@ -492,8 +488,8 @@ const ColourCase kColourCases[] = {
     {"linux", "lesson5", "p", "A:LES5.GRF 3 0", {3, 2, 4, 6}, false},
 };
 
-INSTANTIATE_TEST_SUITE_P(Pictures, PictureColours, testing::ValuesIn(kColourCases), [](const auto& info) {
-  std::string name = std::string(info.param.term) + "_" + info.param.what;
+INSTANTIATE_TEST_SUITE_P(Pictures, PictureColours, testing::ValuesIn(kColourCases), [](const auto& paramInfo) {
+  std::string name = std::string(paramInfo.param.term) + "_" + paramInfo.param.what;
   for (char& ch : name)
     if (ch == '-') ch = '_';
   return name;
@@ -568,12 +564,12 @@ INSTANTIATE_TEST_SUITE_P(Sizes, LastScreen,
                                          LastScreenCase{"screen", 28, 80, 2, 1, 0, false},
                                          LastScreenCase{"linux", 25, 80, 1, 1, 1, false},
                                          LastScreenCase{"xterm-256color", 25, 80, 1, 1, 1, true}),
-                         [](const auto& info) {
-                           std::string name = info.param.term;
+                         [](const auto& paramInfo) {
+                           std::string name = paramInfo.param.term;
                            for (char& ch : name)
                              if (ch == '-') ch = '_';
-                           return name + "_" + std::to_string(info.param.columns) + "x" +
-                                  std::to_string(info.param.rows) + (info.param.picture ? "_picture" : "");
+                           return name + "_" + std::to_string(paramInfo.param.columns) + "x" +
+                                  std::to_string(paramInfo.param.rows) + (paramInfo.param.picture ? "_picture" : "");
                          });
 
 // ---- the terminal after the program
@@ -624,11 +620,7 @@ TEST_P(WayOut, LeavesTheTerminalAsItFoundIt) {
   EXPECT_TRUE(probe->cursorVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(Exits, WayOut, testing::ValuesIn(kExitCases), [](const auto& info) {
-  std::string name = info.param.what;
-  for (char& ch : name)
-    if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Exits, WayOut, testing::ValuesIn(kExitCases),
+    test::namedBy([](const ExitCase& c) { return std::string(c.what); }));
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "canvas.h"
+#include "case_names.h"
 
 namespace {
 
@@ -69,10 +70,9 @@ INSTANTIATE_TEST_SUITE_P(
                     PixelCase{6, 2, 2, 81, 0x08},
                     PixelCase{2, 199, 1, 0x2000 + 99 * 80, 0x04},
                     PixelCase{319, 199, 2, 0x2000 + 99 * 80 + 79, 0x02}),
-    [](const auto& info) {
-      return "X" + std::to_string(info.param.x) + "Y" +
-             std::to_string(info.param.y);
-    });
+    test::namedBy([](const PixelCase& c) {
+      return "x" + std::to_string(c.x) + " y" + std::to_string(c.y) + " colour" + std::to_string(c.colour);
+    }));
 
 TEST(Encoder, PixelsOutsideTheScreenAreIgnored) {
   pictures::Canvas canvas;
@@ -117,10 +117,10 @@ TEST_P(PictureFile, UsesAtLeastThreeColoursInRealShares) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, PictureFile, testing::ValuesIn(kPictureFiles),
-                         [](const auto& info) {
-                           std::string n = info.param;
-                           return n.substr(0, n.find('.'));
-                         });
+    test::namedBy([](const char* file) {
+                           const std::string name = file;
+                           return name.substr(0, name.find('.'));
+                         }));
 
 TEST(PictureFiles, NoTwoAreTheSame) {
   std::vector<Bytes> files;

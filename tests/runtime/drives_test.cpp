@@ -5,6 +5,7 @@
 #include "drives.h"
 #include "errors.h"
 #include "harness.h"
+#include "case_names.h"
 
 namespace {
 
@@ -69,6 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Table, DriveFailures,
                                          FailCase{"B:SCORE.COM", rt::err::DiskNotReady},
                                          FailCase{"Q:SCORE.COM", rt::err::DiskNotReady},
                                          FailCase{"../bin/sh", rt::err::FileNotFound},
-                                         FailCase{"", rt::err::FileNotFound}));
+                                         FailCase{"", rt::err::FileNotFound}),
+    test::namedBy([](const FailCase& c) { return *c.name ? std::string(c.name) : std::string("no name"); }));
 
 }  // namespace

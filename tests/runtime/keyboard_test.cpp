@@ -5,6 +5,7 @@
 #include <tuple>
 
 #include "harness.h"
+#include "case_names.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(
                     LineCase{"control keys are not text", KeyScript().type("A").key(Key::character(27)).type("\t").line("B"), 5, -1, "AB"},
                     LineCase{"limited to the row", KeyScript().line("ABCDEFGHIJKL"), 65, -1, "ABCDEFGHI"},
                     LineCase{"limited to a length", KeyScript().line("123456789012"), 5, 9, "123456789"},
-                    LineCase{"code page 437 letters", KeyScript().line("M\x81LLER"), 5, -1, "M\x81LLER"}));
+                    LineCase{"code page 437 letters", KeyScript().line("M\x81LLER"), 5, -1, "M\x81LLER"}),
+    test::namedBy([](const LineCase& c) { return std::string(c.name); }));
 
 TEST(Keyboard, LineInputShowsPromptAndEcho) {
   test::Session s(KeyScript().line("JO"));
@@ -181,11 +183,11 @@ TEST_P(SilentFunctionKey, ProducesNothing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Keys, SilentFunctionKey, testing::Combine(testing::ValuesIn(kIntakes), testing::Range(3, 11)),
-                         [](const auto& info) {
-                           std::string name = std::get<0>(info.param).what;
+                         [](const auto& paramInfo) {
+                           std::string name = std::get<0>(paramInfo.param).what;
                            for (char& ch : name)
                              if (ch == ' ') ch = '_';
-                           return name + "_F" + std::to_string(std::get<1>(info.param));
+                           return name + "_F" + std::to_string(std::get<1>(paramInfo.param));
                          });
 
 TEST(Keyboard, TheOldKeyTextOfExtendedKeys) {

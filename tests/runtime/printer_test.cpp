@@ -12,6 +12,7 @@
 
 #include "harness.h"
 #include "print_command_stub.h"
+#include "case_names.h"
 
 namespace {
 
@@ -166,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ReadsALittleTwice", Fault::ReadsALittle, 60, 2, rt::err::OutOfPaper, CommandCase::TheEnd},
         CommandCase{"BigExitsNonZero", Fault::ExitsNonZero, 2000, 1, rt::err::OutOfPaper, CommandCase::ALaterLine},
         CommandCase{"BigReadsALittle", Fault::ReadsALittle, 2000, 1, rt::err::OutOfPaper, CommandCase::ALaterLine}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::namedBy([](const CommandCase& c) { return std::string(c.name); }));
 
 TEST(Printer, EachPrintoutIsARunOfTheCommand) {
   test::ScratchDir dir;
@@ -254,7 +255,7 @@ TEST_P(FullPrinterFile, AFailedLineLeavesNothingOfItself) {
 INSTANTIATE_TEST_SUITE_P(Room, FullPrinterFile,
                          ::testing::Values(FullFileCase{"NoneLeft", 0}, FullFileCase{"OneByte", 1},
                                            FullFileCase{"AllButTheLineEnd", 16}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    test::namedBy([](const FullFileCase& c) { return std::string(c.name); }));
 
 TEST(Printer, AFullDeviceIsAPrinterOff) {
   rt::Settings s;

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "harness.h"
+#include "case_names.h"
 
 namespace {
 
@@ -142,7 +143,8 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureLoad,
                                          PictureCase{"not an image", image(16384, 0xFE), 13},
                                          PictureCase{"cut short", image(16384, 0xFD, -1), 13},
                                          PictureCase{"too long", image(16385), 13},
-                                         PictureCase{"header only", std::string("\xFD\x00", 2), 13}));
+                                         PictureCase{"header only", std::string("\xFD\x00", 2), 13}),
+    test::namedBy([](const PictureCase& c) { return std::string(c.name); }));
 
 TEST(ErrorTrapping, AMissingPictureIsFileNotFound) {
   test::ScratchDir dir;
@@ -193,7 +195,8 @@ INSTANTIATE_TEST_SUITE_P(Table, DateSetting,
                                          DateCase{"02/29/95", ""}, DateCase{"13/01/94", ""},
                                          DateCase{"00/10/94", ""}, DateCase{"12/31/A9", ""},
                                          DateCase{"12/31/9A", ""}, DateCase{"", ""}, DateCase{"12/31/994", ""},
-                                         DateCase{"12-31", ""}));
+                                         DateCase{"12-31", ""}),
+    test::namedBy([](const DateCase& c) { return std::string(c.typed); }));
 
 TEST(Clock, TheSetDateIsCarriedToProgramsStartedLater) {
   test::Session s;

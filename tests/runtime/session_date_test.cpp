@@ -89,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(
         ZoneCase{"west, after midnight, out of summer", kUsEastern, {1994, 10, 15, 0, 30}, "12/25/94", "12-25-1994"},
         ZoneCase{"west, late on the night summer time ended, a day back", kUsEastern, {1994, 10, 30, 23, 30},
                  "10-29-1994", "10-29-1994"}),
-    [](const auto& info) {
-      std::string name = info.param.what;
+    [](const auto& paramInfo) {
+      std::string name = paramInfo.param.what;
       for (char& ch : name)
         if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
       return name;
@@ -140,8 +140,8 @@ INSTANTIATE_TEST_SUITE_P(Offsets, CarriedOffset,
                                          OffsetCase{"9223372036854775807", "04-25-1994"},
                                          OffsetCase{"-9223372036854775808", "04-25-1994"},
                                          OffsetCase{"99999999999999999999", "04-25-1994"}),
-                         [](const auto& info) {
-                           std::string name = info.param.carried;
+                         [](const auto& paramInfo) {
+                           std::string name = paramInfo.param.carried;
                            if (name[0] == '-') name = "minus" + name.substr(1);
                            return name;
                          });

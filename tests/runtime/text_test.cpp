@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "text.h"
+#include "case_names.h"
 
 namespace {
 
@@ -18,7 +19,8 @@ INSTANTIATE_TEST_SUITE_P(Table, NumToText,
                                          NumCase{100, " 100"}, NumCase{999, " 999"}, NumCase{-5, "-5"},
                                          NumCase{0.5, " .5"}, NumCase{-0.25, "-.25"},
                                          NumCase{200.0 / 3.0, " 66.66666"}, NumCase{1.5, " 1.5"},
-                                         NumCase{1000000, " 1000000"}, NumCase{12658.23, " 12658.23"}));
+                                         NumCase{1000000, " 1000000"}, NumCase{12658.23, " 12658.23"}),
+    test::namedBy([](const NumCase& c) { return test::spelledOut(c.text); }));
 
 struct ValCase {
   const char* text;
@@ -38,7 +40,8 @@ INSTANTIATE_TEST_SUITE_P(Table, TextToNum,
                                          ValCase{"9A", 9}, ValCase{"-3.5", -3.5}, ValCase{"1.0", 1},
                                          ValCase{".5", 0.5}, ValCase{"1E2", 100}, ValCase{"1E", 1},
                                          ValCase{"1.2.3", 1.2}, ValCase{"+7", 7}, ValCase{"01", 1},
-                                         ValCase{"- 4", -4}));
+                                         ValCase{"- 4", -4}),
+    test::namedBy([](const ValCase& c) { return test::spelledOut(c.text); }));
 
 TEST(TextParts, BeyondTheEndGiveWhatIsThere) {
   EXPECT_EQ(rt::left("ABC", 5), "ABC");

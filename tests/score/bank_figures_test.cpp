@@ -9,6 +9,7 @@
 #include "bank_text.h"
 #include "question_bank.h"
 #include "quiz_rig.h"
+#include "case_names.h"
 
 namespace {
 
@@ -41,7 +42,8 @@ INSTANTIATE_TEST_SUITE_P(Lessons, BankLessonFigures,
                                            LessonFigures{3, 5, 11, 9}, LessonFigures{4, 6, 9, 11},
                                            LessonFigures{5, 0, 6, 14}, LessonFigures{6, 2, 8, 12},
                                            LessonFigures{7, 4, 12, 8}, LessonFigures{8, 3, 11, 9},
-                                           LessonFigures{9, 0, 9, 11}, LessonFigures{10, 1, 11, 9}));
+                                           LessonFigures{9, 0, 9, 11}, LessonFigures{10, 1, 11, 9}),
+    test::namedBy([](const LessonFigures& c) { return "lesson " + std::to_string(c.lesson); }));
 
 TEST(BankFigures, WholeBankCounts200Records35EmptySecondLines103TrueAnd97False) {
   int empty = 0, t = 0, f = 0;

@@ -8,6 +8,7 @@
 #include "drawing.h"
 #include "harness.h"
 #include "question_bank.h"
+#include "case_names.h"
 
 namespace {
 
@@ -36,7 +37,8 @@ INSTANTIATE_TEST_SUITE_P(Rows, TestPool,
                                            PoolRow{'C', 21, 3, 1}, PoolRow{'C', 41, 7, 1},
                                            PoolRow{'C', 100, 10, 20}, PoolRow{'M', 41, 3, 1},
                                            PoolRow{'M', 61, 5, 1}, PoolRow{'M', 81, 7, 1},
-                                           PoolRow{'M', 140, 10, 20}));
+                                           PoolRow{'M', 140, 10, 20}),
+    test::namedBy([](const PoolRow& c) { return std::string(1, c.jobClass) + " row " + std::to_string(c.poolRow); }));
 
 TEST(TestPool, SizesByJobClass) {
   BankReader reader(bankText());
@@ -92,7 +94,8 @@ TEST_P(Draw, EveryRowIsReachableFromEverySeed) {
 
 INSTANTIATE_TEST_SUITE_P(Tests, Draw,
                          ::testing::Values(DrawCase{20, 10}, DrawCase{100, 50}, DrawCase{140, 50},
-                                           DrawCase{200, 50}, DrawCase{20, 20}));
+                                           DrawCase{200, 50}, DrawCase{20, 20}),
+    test::namedBy([](const DrawCase& c) { return std::to_string(c.m) + " of " + std::to_string(c.n); }));
 
 TEST(ScorePercent, IsTheExactWholeNumber) {
   struct Case {

@@ -18,9 +18,8 @@ struct Asking {
   // Asks q; false when the script ran out before the space bar ended it.
   bool ask(const Question& q) {
     program = std::make_unique<ScoreProgram>(session.runtime(), valdor::CommonBlock{});
-    program->setCurrentQuestion(q);
     try {
-      program->AskQuestion();
+      answeredRight = program->AskQuestion(q);
       return true;
     } catch (const rt::ScriptExhausted&) {
       return false;
@@ -29,6 +28,7 @@ struct Asking {
   std::string text(int row, int col, int len) const { return session.text(row, col, len); }
   test::Session session;
   std::unique_ptr<ScoreProgram> program;
+  bool answeredRight = false;
 };
 
 const Question kQuestion{"A GAS CYLINDER SHOULD BE MOVED WITH ITS VALVE CAP", "REMOVED", "F"};
@@ -65,14 +65,15 @@ TEST(QuestionScreen, VerdictCountsOnlyARightAnswer) {
     const char* typed;
     const char* answer;
     const char* verdict;
-    int counted;
+    bool counted;
   };
-  for (const Case& c : {Case{"T", "T", "CORRECT  ", 1}, Case{"t", "T", "CORRECT  ", 1}, Case{"f", "F", "CORRECT  ", 1},
-                        Case{"f", "T", "INCORRECT", 0}, Case{"T", "F", "INCORRECT", 0}}) {
+  for (const Case& c : {Case{"T", "T", "CORRECT  ", true}, Case{"t", "T", "CORRECT  ", true},
+                        Case{"f", "F", "CORRECT  ", true}, Case{"f", "T", "INCORRECT", false},
+                        Case{"T", "F", "INCORRECT", false}}) {
     Asking a(rt::KeyScript().line(c.typed).space());
     ASSERT_TRUE(a.ask({"A FIRST LINE OF THIRTY-THREE CHARS", "", c.answer}));
     EXPECT_EQ(a.text(18, 36, 9), c.verdict) << c.typed << " for " << c.answer;
-    EXPECT_EQ(a.program->correctCount(), c.counted) << c.typed << " for " << c.answer;
+    EXPECT_EQ(a.answeredRight, c.counted) << c.typed << " for " << c.answer;
     EXPECT_EQ(a.text(23, 25, 32), "PRESS THE SPACE BAR TO CONTINUE.");
     EXPECT_EQ(a.text(16, 36, 5), "(T/F)");
   }
@@ -85,7 +86,7 @@ TEST(QuestionScreen, WrongEntriesShowTheNoticeAndAskAgainInPlace) {
     ASSERT_TRUE(a.ask(kQuestion)) << wrong;
     EXPECT_EQ((a.session.clock().now() - start).count(), 7500 * kCountMicros) << wrong;
     EXPECT_EQ(a.session.display().beeps(), 0);
-    EXPECT_EQ(a.program->correctCount(), 1) << wrong;
+    EXPECT_TRUE(a.answeredRight) << wrong;
     // The notice stood at row 18, column 20 while the pause ran.
     bool noticeShown = false;
     for (const auto& dump : a.session.display().shown())
@@ -116,7 +117,6 @@ TEST(QuestionScreen, KeysTypedAheadAreDiscardedBeforeTheEntryAndBeforeTheSpaceBa
   // and only the last space ends the screen.
   Asking a(rt::KeyScript().ahead("T\r").line("F").ahead(" ").type("x"));
   EXPECT_FALSE(a.ask(kQuestion));
-  EXPECT_EQ(a.program->correctCount(), 1);
   EXPECT_EQ(a.text(18, 36, 7), "CORRECT");
 }
 

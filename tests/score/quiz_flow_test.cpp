@@ -3,9 +3,14 @@
 // screen and the score handed back to MAIN.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
+
 #include <set>
 
+#include "bank_text.h"
+#include "drawing.h"
 #include "quiz_rig.h"
+#include "case_names.h"
 
 namespace {
 
@@ -50,6 +55,38 @@ void expectHandedBack(const QuizRun& run, valdor::CommonBlock sent, float percen
 
 std::string number(int n) { return std::to_string(n); }
 
+// Whether the questions shown are the rows that one of the sixty seeds (the
+// seconds of the time of day) draws from a pool of poolSize rows: the given
+// lessons' records in bank order, 20 a lesson.
+bool drawnFromPool(const std::vector<std::string>& shown, const std::set<int>& lessons, std::size_t poolSize) {
+  std::vector<int> rows;
+  for (const std::string& line1 : shown) {
+    const BankEntry* e = findInBank(line1);
+    const auto before = std::distance(lessons.begin(), lessons.find(e->lesson));
+    rows.push_back(static_cast<int>(before) * valdor::score::kQuestionsPerLesson + e->row);
+  }
+  test::Session session;
+  for (int seed = 0; seed < 60; ++seed) {
+    session.runtime().randomize(seed);
+    if (valdor::score::drawAndAsk(session.runtime(), static_cast<int>(poolSize), static_cast<int>(rows.size()), [](int) {}) == rows)
+      return true;
+  }
+  return false;
+}
+
+// How much the heap in use grew from the opening screen, before the bank
+// is read, to the first question of a test.
+long heapGrowthToFirstQuestion(const valdor::CommonBlock& block) {
+  long atOpening = 0, atQuestion = 0;
+  QuizRun run(opening(), [&](const Asked& a) {
+    if (a.index == 0 && a.attempt == 0) atQuestion = static_cast<long>(mallinfo2().uordblks);
+    return answerFor(a.entry->question, false) + "\r";
+  });
+  run.display.when("THIS NOW BEGINS", 1, [&] { atOpening = static_cast<long>(mallinfo2().uordblks); });
+  run.run(block);
+  return atQuestion - atOpening;
+}
+
 struct LessonCase {
   int lesson;
   float graded;
@@ -72,7 +109,6 @@ TEST_P(LessonQuiz, AsksTenOfTheLessonShowsAndHandsBackTheScore) {
   EXPECT_EQ(shown.size(), 10u);
   EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), 10u);
   EXPECT_EQ(lessonsOf(shown), std::set<int>{c.lesson});
-  EXPECT_EQ(atResults.program->correctCount(), c.right);
   expectResults(atResults, c.subject, " You have " + number(c.right) + " questions correct from a total of 10.",
                 "This is equal to a score of " + number(percent) + " percent.", c.row18);
 
@@ -90,7 +126,11 @@ INSTANTIATE_TEST_SUITE_P(
         LessonCase{10, 1, 10, "EMERGENCY PROCEDURES", "You may continue on to the next lesson."},
         LessonCase{5, 2, 0, "MOVING AND STORAGE", "You may choose another lesson or begin the course for a grade."},
         LessonCase{9, 2, 10, "SAFETY CLOTHING AND EQUIPMENT",
-                   "You may choose another lesson or begin the course for a grade."}));
+                   "You may choose another lesson or begin the course for a grade."}),
+    test::namedBy([](const LessonCase& c) {
+      return "lesson " + std::to_string(c.lesson) + (c.graded == valdor::kGraded ? " graded " : " practice ") +
+             std::to_string(c.right) + " right";
+    }));
 
 struct FinalCase {
   const char* jobClass;
@@ -115,8 +155,7 @@ TEST_P(FinalTest, AsksFiftyOfThePoolShowsAndHandsBackTheScore) {
   EXPECT_EQ(shown.size(), 50u);
   EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), 50u);
   for (int lesson : lessonsOf(shown)) EXPECT_TRUE(c.lessons.count(lesson)) << "lesson " << lesson;
-  EXPECT_FALSE(atResults.program->holdsLessonTables());
-  EXPECT_EQ(atResults.program->testPool().size(), c.pool);
+  EXPECT_TRUE(drawnFromPool(shown, c.lessons, c.pool)) << "a pool of " << c.pool;
   expectResults(atResults, "A GENERAL COMPETENCY TEST",
                 "You have " + number(c.right) + " questions correct from a total of 50.",
                 "This is equal to a score of " + number(percent) + " percent.", c.row18);
@@ -124,6 +163,19 @@ TEST_P(FinalTest, AsksFiftyOfThePoolShowsAndHandsBackTheScore) {
   QuizRun whole(opening() + afterTest(), firstRight(c.right));
   whole.run(sent);
   expectHandedBack(whole, sent, static_cast<float>(percent));
+}
+
+// The lesson tables go before the pool is filled: a final test from the
+// pool of all 200 records holds one copy of their text, not two.
+TEST(FinalTestMemory, OneCopyOfTheRecordsAtATime) {
+  bankEntries();  // the rig's own copy, made before anything is measured
+  valdor::score::BankReader reader(valdor::score::bankText());
+  const long before = static_cast<long>(mallinfo2().uordblks);
+  const auto tables = valdor::score::LoadQuestionBank(reader);
+  const long oneCopy = static_cast<long>(mallinfo2().uordblks) - before;
+  ASSERT_GT(oneCopy, 0);
+  EXPECT_LT(heapGrowthToFirstQuestion(quizBlock(11, valdor::kGraded, "W")), oneCopy + oneCopy / 2)
+      << "one copy of the records takes " << oneCopy;
 }
 
 const char* const kCertified = "You have completed this course satisfactorily to be certified.";
@@ -136,7 +188,11 @@ INSTANTIATE_TEST_SUITE_P(JobClasses, FinalTest,
                                            FinalCase{"C", 1, 40, {1, 3, 7, 8, 10}, 100, kCertified},
                                            FinalCase{"M", 1, 39, {1, 2, 3, 5, 7, 8, 10}, 140, kNotCertified},
                                            FinalCase{"M", 1, 40, {1, 2, 3, 5, 7, 8, 10}, 140, kCertified},
-                                           FinalCase{"M", 2, 50, {1, 2, 3, 5, 7, 8, 10}, 140, kCertified}));
+                                           FinalCase{"M", 2, 50, {1, 2, 3, 5, 7, 8, 10}, 140, kCertified}),
+    test::namedBy([](const FinalCase& c) {
+                           return std::string(c.jobClass) + (c.graded == valdor::kGraded ? " graded " : " practice ") +
+                                  std::to_string(c.right) + " right";
+                         }));
 
 TEST(Quiz, EveryTestOfTheCourseCanBeTakenWithFullMarks) {
   for (int lesson = 1; lesson <= 10; ++lesson) {

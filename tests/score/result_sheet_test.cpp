@@ -8,6 +8,7 @@
 #include "print_command_stub.h"
 #include "printer_codes.h"
 #include "quiz_rig.h"
+#include "case_names.h"
 
 namespace {
 
@@ -136,7 +137,12 @@ INSTANTIATE_TEST_SUITE_P(
                       StartCase{"HLASER", "027069027&l0O                   ", "\x1b" "E\x1b&l0O  \r\n\r\n"},
                       StartCase{"DAISY ", "027064027069", "\r\n\r\n"},
                       StartCase{"      ", "027064027069", "\x1b@\x1b" "E  \r\n\r\n"},
-                      StartCase{"MATRIX", "                                ", std::string(4, '\0') + "  \r\n\r\n"}));
+                      StartCase{"MATRIX", "                                ", std::string(4, '\0') + "  \r\n\r\n"}),
+    test::namedBy([](const StartCase& c) {
+      const std::string type = c.type, codes = c.codes;
+      const auto blank = [](const std::string& s) { return s.find_first_not_of(' ') == std::string::npos; };
+      return (blank(type) ? "no type" : type) + " " + (blank(codes) ? "blank codes" : codes);
+    }));
 
 struct AdviceCase {
   float lesson;
@@ -196,7 +202,11 @@ INSTANTIATE_TEST_SUITE_P(
                     "for grading."}},
         AdviceCase{11, 2, "M", 39, " 50 ", " 39 ", " 78.0",
                    {"You may want to redo this lesson.",
-                    "You should try to achieve a grade of at least 80 for each lesson."}}));
+                    "You should try to achieve a grade of at least 80 for each lesson."}}),
+    test::namedBy([](const AdviceCase& c) {
+      return (c.lesson == 11 ? std::string("final test ") + c.jobClass : "lesson " + std::to_string(static_cast<int>(c.lesson))) +
+             (c.graded == valdor::kGraded ? " graded " : " practice ") + std::to_string(c.right) + " right";
+    }));
 
 // ---- the end of the sheet
 

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "quiz_rig.h"
+#include "case_names.h"
 
 namespace {
 
@@ -224,7 +225,10 @@ INSTANTIATE_TEST_SUITE_P(
         DiskCase{"1", "31", 12, "Remove your SCORE DISK, insert your VLD DISK, and press 1", "MAIN.COM", 1},
         DiskCase{"2", "32", 12, "Make sure your VLD DISK is in Drive A, and press 2", "A:MAIN.COM", 1},
         DiskCase{"3", "", 16, "PLEASE WAIT UNTIL YOUR CHOICE IS READY", "MAIN.COM", 0},
-        DiskCase{"", "q2", 3, "", "A:MAIN.COM", 1}, DiskCase{"7", "1", 3, "", "A:MAIN.COM", 0}));
+        DiskCase{"", "q2", 3, "", "A:MAIN.COM", 1}, DiskCase{"7", "1", 3, "", "A:MAIN.COM", 0}),
+    test::namedBy([](const DiskCase& c) {
+      return (c.code.empty() ? std::string("no code") : "code " + c.code) + (c.keys.empty() ? " no keys" : " keys " + c.keys);
+    }));
 
 TEST(ReturnToMain, MissingMainShowsTheFileNotFoundScreenAndTheChainIsTriedAgainAfterAKey) {
   struct Case {

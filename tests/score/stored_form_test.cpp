@@ -7,6 +7,7 @@
 #include "bank_text.h"
 #include "question_bank.h"
 #include "stored_form.h"
+#include "case_names.h"
 
 namespace {
 
@@ -40,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
         FormCase{"blanksAroundUnquoted", "  LEFT  ,  RIGHT ,  T  \n", {"LEFT", "RIGHT", "T"}},
         FormCase{"blanksInsideQuotesKept", "\"  KEPT, BLANKS  \",X,T\n", {"  KEPT, BLANKS  ", "X", "T"}},
         FormCase{"lastLineWithoutEnd", "A,B,T\nC,D,F", {"A", "B", "T", "C", "D", "F"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    test::namedBy([](const FormCase& c) { return std::string(c.name); }));
 
 struct BadCase {
   const char* name;
@@ -56,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoredFormFault,
                                            BadCase{"quoteInsideField", "A\"B,C,T\n"},
                                            BadCase{"textAfterClosingQuote", "\"A, B\"X,C,T\n"},
                                            BadCase{"carriageReturn", "A,B,T\r\n"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+    test::namedBy([](const BadCase& c) { return std::string(c.name); }));
 
 TEST(ReadingPosition, LoadingTakesAll600FieldsAndRestoreStartsAgain) {
   BankReader reader(valdor::score::bankText());

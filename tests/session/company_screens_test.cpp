@@ -4,6 +4,7 @@
 
 #include "installation_fixture.h"
 #include "main_program.h"
+#include "case_names.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ TEST_P(CompanyTitle, NamesTheBusinessUnderTheCourseTitle) {
 INSTANTIATE_TEST_SUITE_P(Cities, CompanyTitle,
                          ::testing::Values(CityCase{"SPRINGFIELD", "SPRINGFIELD,  IL"},
                                            CityCase{"ABCDEFGHIJKLMNOPQRST", "ABCDEFGHIJKLMNOPQRST,  IL"},
-                                           CityCase{"", ",  IL"}));
+                                           CityCase{"", ",  IL"}),
+    test::namedBy([](const CityCase& c) { return c.city.empty() ? std::string("no city") : c.city; }));
 
 struct ColourCase {
   std::string displayFlag;
@@ -91,7 +93,8 @@ TEST_P(CompanyTitleColours, LeaveMainInTheColoursOfTheDisplay) {
 
 INSTANTIATE_TEST_SUITE_P(Displays, CompanyTitleColours,
                          ::testing::Values(ColourCase{"GOOD", 6, 1, 2, 9, 0},
-                                           ColourCase{"MONO", 3, 0, 0, -1, -1}));
+                                           ColourCase{"MONO", 3, 0, 0, -1, -1}),
+    test::namedBy([](const ColourCase& c) { return c.displayFlag; }));
 
 TEST(CompanyTitleKeys, F1DuringTheWaitShowsTheOutlineInTextMode) {
   test::ScratchDir dir;

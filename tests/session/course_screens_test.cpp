@@ -6,6 +6,7 @@
 
 #include "installation_fixture.h"
 #include "main_program.h"
+#include "case_names.h"
 
 namespace {
 
@@ -149,7 +150,8 @@ TEST_P(OutlineAfterSignIn, ShowsTheTraineesOwnPlanThenTheOptions) {
 
 INSTANTIATE_TEST_SUITE_P(Classes, OutlineAfterSignIn,
                          ::testing::Values(PlanCase{"M", {4, 6, 9}}, PlanCase{"W", {}},
-                                           PlanCase{"C", {2, 4, 5, 6, 9}}, PlanCase{"", {4, 6, 9}}));
+                                           PlanCase{"C", {2, 4, 5, 6, 9}}, PlanCase{"", {4, 6, 9}}),
+    test::namedBy([](const PlanCase& c) { return c.jobClass.empty() ? std::string("no letter") : c.jobClass; }));
 
 TEST(Outline, F1AtAStartScreenSkipsTheRestOfTheOpening) {
   test::ScratchDir dir;

@@ -6,6 +6,7 @@
 
 #include "installation_fixture.h"
 #include "main_program.h"
+#include "case_names.h"
 
 namespace {
 
@@ -51,7 +52,8 @@ INSTANTIATE_TEST_SUITE_P(Entries, DateEntry,
                                            DateCase{"12/31/9A", false, "12-31-1999"},
                                            DateCase{"13/01/95", false, "12-31-1999"},
                                            DateCase{"", false, "12-31-1999"},
-                                           DateCase{"07-04-2001", true, "07-04-2001"}));
+                                           DateCase{"07-04-2001", true, "07-04-2001"}),
+    test::namedBy([](const DateCase& c) { return c.entry; }));
 
 // For each of the five checks an entry that it alone refuses. Only the
 // second one refuses a date that the clock would take (a one-digit day);

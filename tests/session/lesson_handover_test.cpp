@@ -6,6 +6,7 @@
 #include "installation_fixture.h"
 #include "main_program.h"
 #include "records.h"
+#include "case_names.h"
 
 namespace {
 
@@ -62,7 +63,8 @@ INSTANTIATE_TEST_SUITE_P(
         ObjectiveCase{7, "LESSON 7:  LABELING AND HAZARD CLASSIFICATIONS", 17, 5, 18},
         ObjectiveCase{8, "LESSON 8:  MATERIAL SAFETY DATA SHEETS", 23, 3, 18},
         ObjectiveCase{9, "LESSON 9:  SAFETY CLOTHING AND EQUIPMENT", 21, 4, 18},
-        ObjectiveCase{10, "LESSON 10:  EMERGENCY PROCEDURES", 25, 4, 18}));
+        ObjectiveCase{10, "LESSON 10:  EMERGENCY PROCEDURES", 25, 4, 18}),
+    test::namedBy([](const ObjectiveCase& c) { return "lesson " + std::to_string(c.lesson); }));
 
 TEST(LessonThree, ShowsTheCompanySpecificationsAfterItsObjective) {
   test::ScratchDir dir;
@@ -151,7 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
     Screens, TypeAheadAtHandOver,
     ::testing::Values(TypeAheadCase{"objective", toObjective(1).ahead(" "), 19, 23, "PRESS THE SPACE BAR TO CONTINUE"},
                       TypeAheadCase{"disk request", toObjective(1).space().ahead(" "), 17, 19,
-                                    "PRESS THE SPACE BAR WHEN READY."}));
+                                    "PRESS THE SPACE BAR WHEN READY."}),
+    test::namedBy([](const TypeAheadCase& c) { return c.screen; }));
 
 struct HandOver {
   std::string code;
@@ -218,7 +221,10 @@ INSTANTIATE_TEST_SUITE_P(
                       HandOver{"3", 5, "", false, "LESSON5.COM"},
                       HandOver{"3", 3, "", false, "LESSON3.COM"},
                       HandOver{"", 10, "", true, "B:LESSON10.COM"},
-                      HandOver{"4", 2, "", true, "B:LESSON2.COM"}));
+                      HandOver{"4", 2, "", true, "B:LESSON2.COM"}),
+    test::namedBy([](const HandOver& c) {
+      return (c.code.empty() ? std::string("no code") : "code " + c.code) + " lesson " + std::to_string(c.lesson);
+    }));
 
 struct FinalTestCase {
   std::string code;
@@ -241,7 +247,8 @@ TEST_P(FinalTestDisk, AsksForTheScoreDisk) {
 INSTANTIATE_TEST_SUITE_P(Codes, FinalTestDisk,
                          ::testing::Values(FinalTestCase{"1", "Remove your VLD DISK, insert your SCORE DISK."},
                                            FinalTestCase{"2", "Make sure your SCORE DISK is in Drive B."},
-                                           FinalTestCase{"", ""}));
+                                           FinalTestCase{"", ""}),
+    test::namedBy([](const FinalTestCase& c) { return c.code.empty() ? std::string("no code") : "code " + c.code; }));
 
 TEST(DiskPromptWait, HardDiskShowsTheWaitTextOnTheObjectivesFrameForItsPause) {
   test::ScratchDir dir;

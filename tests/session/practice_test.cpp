@@ -5,6 +5,7 @@
 
 #include "installation_fixture.h"
 #include "main_program.h"
+#include "case_names.h"
 
 namespace {
 
@@ -68,7 +69,8 @@ TEST_P(PracticeEntry, OnlyTheTenLessonNumbersStartALesson) {
 INSTANTIATE_TEST_SUITE_P(Entries, PracticeEntry,
                          ::testing::Values(EntryCase{"10", 10}, EntryCase{" 7 ", 7}, EntryCase{"1", 1},
                                            EntryCase{"01", 0}, EntryCase{"1.0", 0}, EntryCase{"0", 0},
-                                           EntryCase{"11", 0}, EntryCase{"A", 0}, EntryCase{"", 0}));
+                                           EntryCase{"11", 0}, EntryCase{"A", 0}, EntryCase{"", 0}),
+    test::namedBy([](const EntryCase& c) { return test::spelledOut(c.entry); }));
 
 TEST_F(Practice, WrongEntryShowsTheNoticeUnderTheQuestionThenAsksAgain) {
   test::Session s(rt::KeyScript{}.type("3").line("11"));

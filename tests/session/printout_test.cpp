@@ -10,6 +10,7 @@
 #include "open_files.h"
 #include "print_command_stub.h"
 #include "printer_codes.h"
+#include "case_names.h"
 
 namespace {
 
@@ -35,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(Fields, CodeBytes,
                                            CodeCase{"27 ", 1, 27}, CodeCase{"   ", 1, 0},
                                            CodeCase{"", 1, 0}, CodeCase{"027069", 4, 69},
                                            CodeCase{"02706", 4, 6}, CodeCase{"255", 1, 255},
-                                           CodeCase{"999", 1, 255}));
+                                           CodeCase{"999", 1, 255}),
+    test::namedBy([](const CodeCase& c) { return test::spelledOut(c.field); }));
 
 TEST(PrinterTypes, ComparedWithoutTrailingBlanks) {
   using valdor::PrinterType;
@@ -174,7 +176,10 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"EPSON", "027064", "027069", "027070", kEsc + "@" + std::string(2, '\0') + "  \r\n\r\n",
                  sp(20) + kMaker},
         TypeCase{"MATRIX", "", "027069", "027070", std::string(4, '\0') + "  \r\n\r\n",
-                 sp(27) + kEsc + "E" + kMaker + kEsc}));
+                 sp(27) + kEsc + "E" + kMaker + kEsc}),
+    test::namedBy([](const TypeCase& c) {
+      return c.printerType + " " + (c.startCodes.empty() ? std::string("no start codes") : c.startCodes);
+    }));
 
 struct YearCase {
   long offsetDays;
@@ -190,7 +195,8 @@ TEST_P(OutlineYear, NoticeCarriesTheYearOfTheSystemDate) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Dates, OutlineYear,
-                         ::testing::Values(YearCase{-365, "1993", "1994"}, YearCase{365, "1995", "1995"}));
+                         ::testing::Values(YearCase{-365, "1993", "1994"}, YearCase{365, "1995", "1995"}),
+    test::namedBy([](const YearCase& c) { return "dated " + c.date; }));
 
 TEST_F(Printout, ClericalOutlineWhenNoLetterIsSetYet) {
   const std::string out = print("");
@@ -240,7 +246,12 @@ TEST_P(NoPrinterCheck, AsksBeforePrinting) {
 
 INSTANTIATE_TEST_SUITE_P(Answers, NoPrinterCheck,
                          ::testing::Values(NoPrinterCase{"N|", false, 0}, NoPrinterCase{"n|", false, 0},
-                                           NoPrinterCase{"y|", true, 0}, NoPrinterCase{"YES|N|", false, 1}));
+                                           NoPrinterCase{"y|", true, 0}, NoPrinterCase{"YES|N|", false, 1}),
+    test::namedBy([](const NoPrinterCase& c) {
+                           std::string keys;
+                           for (char k : c.keys) keys += k == '|' ? std::string(" Enter ") : std::string(1, k);
+                           return keys;
+                         }));
 
 TEST_F(Printout, NoPrinterQuestionAndItsNotice) {
   print("W", rt::KeyScript{}.fn(2).line("YES"), 0, "OK");

@@ -6,6 +6,7 @@
 #include "records.h"
 #include "text.h"
 #include "trainee_scan.h"
+#include "case_names.h"
 
 namespace {
 
@@ -151,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         ScanCase{"typed past the field is no match", {std::string(35, 'X')}, "", std::string(35, 'X') + "Z", false,
                  2, 1},
         ScanCase{"letters only fold", {"\x81" "BER"}, "", "\x9A" "BER", false, 2, 1}),
-    [](const auto& info) { return "case" + std::to_string(info.index); });
+    test::namedBy([](const ScanCase& c) { return std::string(c.what); }));
 
 TEST(SlotCount, IsTheFileLengthOver79) {
   test::ScratchDir dir;

@@ -7,6 +7,7 @@
 
 #include "installation_fixture.h"
 #include "main_program.h"
+#include "case_names.h"
 
 namespace {
 
@@ -147,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(Keys, PrinterQuestion,
                          ::testing::Values(PrinterAnswer{"Y", 0, "      Make sure the printer is on!"},
                                            PrinterAnswer{"y", 0, "      Make sure the printer is on!"},
                                            PrinterAnswer{"n", 0, ""},
-                                           PrinterAnswer{"qN", 1, ""}));
+                                           PrinterAnswer{"qN", 1, ""}),
+    test::namedBy([](const PrinterAnswer& c) { return "keys " + c.keys; }));
 
 TEST_F(FreshStart, WrongKeyAtThePrinterQuestionAsksForCapsLock) {
   inst.write(dir);
@@ -296,7 +298,8 @@ TEST_P(NotSetUp, FunctionKeyAtTheNoticeLeavesForTheMenuProgram) {
   EXPECT_FALSE(dir.exists("CONFIG3.DAT"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Keys, NotSetUp, ::testing::Values(1, 2));
+INSTANTIATE_TEST_SUITE_P(Keys, NotSetUp, ::testing::Values(1, 2),
+    test::namedBy([](int key) { return "F" + std::to_string(key); }));
 
 TEST_F(FreshStart, FunctionKeysAreLiveOnceTheSetUpIsChecked) {
   inst.write(dir);
