@@ -58,20 +58,15 @@ AdminStep AdminProgram::RunAdminMenu() {
   rt_.printAt(14, 25, std::string(25, '-'));
   rt_.printAt(15, 25, kChoicePrompt);
   rt_.printAt(23, 14, kMakerLine);
-  for (;;) {
-    const rt::Key k = rt_.waitKey();
-    if (k.isChar() && k.ch >= '1' && k.ch <= '5') {
-      CheckSetupFlag();
-      switch (k.ch) {
-        case '1': return {&AdminProgram::ViewTraineeRecord};
-        case '2': return {&AdminProgram::ShowTraineeProgress};
-        case '3': return {&AdminProgram::EditDeleteMenu};
-        case '4': return {&AdminProgram::PrintoutMenu};
-        default: ExitAdmin();
-      }
-    }
-    showNotice(rt_, {20, 25, kIncorrectEntry, 1342, 27});
-    rt_.printAt(15, 25, kChoicePrompt);
+  const std::size_t choice = waitForChoice(rt_, "12345", {20, 25, kIncorrectEntry, 1342, 27},
+                                           [this] { rt_.printAt(15, 25, kChoicePrompt); });
+  CheckSetupFlag();
+  switch (choice) {
+    case 0: return {&AdminProgram::ViewTraineeRecord};
+    case 1: return {&AdminProgram::ShowTraineeProgress};
+    case 2: return {&AdminProgram::EditDeleteMenu};
+    case 3: return {&AdminProgram::PrintoutMenu};
+    default: ExitAdmin();
   }
 }
 
@@ -104,12 +99,10 @@ AdminStep AdminProgram::EditDeleteMenu() {
   rt_.printAt(11, 23, "      3.  RETURN TO MAIN MENU");
   rt_.printAt(13, 23, std::string(33, '-'));
   rt_.printAt(14, 23, "     CHOICE ?  (1, 2 or 3)");
-  for (;;) {
-    const rt::Key k = rt_.waitKey();
-    if (k.is('1')) return {&AdminProgram::EditTraineeRecord};
-    if (k.is('2')) return {&AdminProgram::DeleteTraineeRecord};
-    if (k.is('3')) return {&AdminProgram::RunAdminMenu};
-    showNotice(rt_, {20, 20, kIncorrectEntry, 1550, 26});
+  switch (waitForChoice(rt_, "123", {20, 20, kIncorrectEntry, 1550, 26})) {
+    case 0: return {&AdminProgram::EditTraineeRecord};
+    case 1: return {&AdminProgram::DeleteTraineeRecord};
+    default: return {&AdminProgram::RunAdminMenu};
   }
 }
 

@@ -5,7 +5,7 @@
 #include "conventions.h"
 #include "records.h"
 #include "text.h"
-#include "yes_no.h"
+#include "conventions.h"
 
 namespace valdor {
 

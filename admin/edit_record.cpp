@@ -7,7 +7,7 @@
 #include "job_class_change.h"
 #include "records.h"
 #include "text.h"
-#include "yes_no.h"
+#include "conventions.h"
 
 namespace valdor {
 
@@ -116,19 +116,15 @@ AdminStep AdminProgram::EditNameQuestion() {
       rt_.print("                 " + std::string(25, '-'));
       rt_.print("                       CHOICE ?");
     }
-    rt::Key k = rt_.waitKey();
-    while (!(k.isChar() && k.ch >= '1' && k.ch <= '4')) {
-      showNotice(rt_, wrongKey);
-      k = rt_.waitKey();
-    }
-    if (k.is('4')) break;
+    const char picked = "1234"[waitForChoice(rt_, "1234", wrongKey)];
+    if (picked == '4') break;
     bool menuAfter = false;  // where "Y" at the follow-up question goes
     bool written = false;
-    if (k.is('1')) {
+    if (picked == '1') {
       rt_.locate(16, 10);
       typedName_ = rt_.lineInput("INDIVIDUALS' NAME:  ", false);
       written = RewriteSlot([&](rt::RecordFile& f) { f.set(TraineeRecord::traineeName, typedName_); });
-    } else if (k.is('2')) {
+    } else if (picked == '2') {
       rt_.locate(16, 10);
       const std::string id = rt_.lineInput("INDIVIDUALS' ID #:  ", false);
       written = RewriteSlot([&](rt::RecordFile& f) { f.set(TraineeRecord::idNumber, id); });
@@ -164,11 +160,7 @@ char AdminProgram::ChangeJobClass() {
   rt_.printAt(13, 27, "4.  Return to Edit Menu");
   rt_.printAt(15, 22, std::string(32, '-'));
   rt_.printAt(16, 22, "  NEW CHOICE?  (1, 2, 3, or 4)");
-  for (;;) {
-    const rt::Key k = rt_.waitKey();
-    if (k.isChar() && k.ch >= '1' && k.ch <= '4') return static_cast<char>(k.ch);
-    showNotice(rt_, {20, 20, kIncorrectEntry, 1342, 27});
-  }
+  return "1234"[waitForChoice(rt_, "1234", {20, 20, kIncorrectEntry, 1342, 27})];
 }
 
 }  // namespace valdor

@@ -35,13 +35,11 @@ AdminStep AdminProgram::PrintoutMenu() {
   rt_.printAt(13, 23, std::string(32, '-'));
   yearText_ = yearText(rt_.date(), 1994);
   rt_.printAt(14, 23, "   CHOICE ?  (1, 2, 3, or 4)");
-  for (;;) {
-    const rt::Key k = rt_.waitKey();
-    if (k.is('1')) return {&AdminProgram::PrintIndividualReport};
-    if (k.is('2')) return {&AdminProgram::PrintReportOnAll};
-    if (k.is('3')) return {&AdminProgram::PrintCertificate};
-    if (k.is('4')) return {&AdminProgram::RunAdminMenu};
-    showNotice(rt_, {20, 20, kIncorrectEntry, 1550, 26});
+  switch (waitForChoice(rt_, "1234", {20, 20, kIncorrectEntry, 1550, 26})) {
+    case 0: return {&AdminProgram::PrintIndividualReport};
+    case 1: return {&AdminProgram::PrintReportOnAll};
+    case 2: return {&AdminProgram::PrintCertificate};
+    default: return {&AdminProgram::RunAdminMenu};
   }
 }
 

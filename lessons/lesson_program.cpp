@@ -36,13 +36,8 @@ MenuChoice ClosingMenu(rt::Runtime& rt, const LessonData& lesson) {
   rt.printAt(15, 25, "2.  Take Quiz");
   rt.printAt(16, 25, "3.  Quit");
   rt.printAt(18, 20, "PLEASE ENTER THE NUMBER AND PRESS THE ENTER KEY.");
-  for (;;) {
-    const rt::Key key = rt.waitKey();
-    if (key.is('1')) return MenuChoice::Review;
-    if (key.is('2')) return MenuChoice::Quiz;
-    if (key.is('3')) return MenuChoice::Quit;
-    showNotice(rt, Notice{20, 30, lesson.menuNotice, kMenuNoticePause, lesson.noticeBlanks, false});
-  }
+  constexpr MenuChoice kChoices[] = {MenuChoice::Review, MenuChoice::Quiz, MenuChoice::Quit};
+  return kChoices[waitForChoice(rt, "123", Notice{20, 30, lesson.menuNotice, kMenuNoticePause, lesson.noticeBlanks, false})];
 }
 
 // Asks for the score disk on a floppy installation; a hard disk only
@@ -54,14 +49,8 @@ void PromptScoreDisk(rt::Runtime& rt, const LessonData& lesson, const std::strin
     rt.printAt(10, 16, kPleaseWait);
     return;
   }
-  for (;;) {
-    const rt::Key key = rt.waitKey();
-    if (key.is('1') || key.is('2')) {
-      rt.printAt(17, 16, kPleaseWait);
-      return;
-    }
-    showNotice(rt, Notice{17, 20, kIncorrectEntry, lesson.swapPause, kSwapNoticeBlanks, true});
-  }
+  waitForChoice(rt, "12", Notice{17, 20, kIncorrectEntry, lesson.swapPause, kSwapNoticeBlanks, true});
+  rt.printAt(17, 16, kPleaseWait);
 }
 
 [[noreturn]] void TakeQuiz(rt::Runtime& rt, const LessonData& lesson, CommonBlock block) {

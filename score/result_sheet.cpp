@@ -56,12 +56,7 @@ void ScoreProgram::OfferResultSheet() {
   drawScreenFrame(rt_);
   rt_.printAt(5, 7, "***   DO YOU WISH TO RECEIVE A PRINTOUT FROM THIS SESSION?   ***");
   rt_.printAt(8, 8, "(Y = Yes I want a printout . . . . N = No I do not want a printout)");
-  for (;;) {
-    const rt::Key key = rt_.waitKey();
-    if (key.is('Y') || key.is('y')) break;
-    if (key.is('N') || key.is('n')) return;
-    showNotice(rt_, {16, 20, kIncorrectEntry, kNoticePause, 26});
-  }
+  if (!askYesNo(rt_, {16, 20, kIncorrectEntry, kNoticePause, 26})) return;
   rt_.printAt(5, 5, "***   PLEASE WAIT WHILE PRINTING THE RESULTS FROM THIS SESSION.   ***");
   rt_.refresh();  // in sight while the printer takes the page
   PrintResultSheet();

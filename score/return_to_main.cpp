@@ -18,11 +18,7 @@ void ScoreProgram::PromptDiskSwap() {
     rt_.printAt(10, 16, kPleaseWait);
     return;
   }
-  for (;;) {
-    const rt::Key key = rt_.waitKey();
-    if (key.is('1') || key.is('2')) break;
-    showNotice(rt_, {17, 20, kIncorrectEntry, kNoticePause, 27});
-  }
+  waitForChoice(rt_, "12", {17, 20, kIncorrectEntry, kNoticePause, 27});
   rt_.printAt(17, 16, kPleaseWait);
 }
 

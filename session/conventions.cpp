@@ -21,6 +21,20 @@ void showNotice(rt::Runtime& rt, const Notice& n) {
   rt.printAt(n.row, n.col, rt::spaces(n.blanks));
 }
 
+std::size_t waitForChoice(rt::Runtime& rt, std::string_view keys, const Notice& wrongKey,
+                          const std::function<void()>& afterNotice) {
+  for (;;) {
+    const rt::Key k = rt.waitKey();
+    if (k.isChar()) {
+      const char typed = rt::upper(std::string(1, static_cast<char>(k.ch)))[0];
+      const std::size_t at = keys.find(typed);
+      if (at != std::string_view::npos) return at;
+    }
+    showNotice(rt, wrongKey);
+    if (afterNotice) afterNotice();
+  }
+}
+
 void showStartPicture(rt::Runtime& rt, const std::string& fileName, const PictureColors& c) {
   rt.screenMode(rt::ScreenMode::Graphics320);
   rt.color(c.background, c.palette);

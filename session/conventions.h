@@ -1,6 +1,8 @@
 // The screen devices every program shares: the single-line frame, the
 // invalid-entry notice, the start picture.
 #pragma once
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -24,6 +26,15 @@ struct Notice {
 void showNotice(rt::Runtime& rt, const Notice& notice);
 
 inline constexpr std::string_view kIncorrectEntry = "INCORRECT ENTRY, TRY AGAIN";
+
+// Waits for one of `keys` (a letter in either case) and gives its place in
+// `keys`. Any other key gives the notice and is dropped, without discarding
+// the type-ahead; `afterNotice`, when given, runs after each notice.
+std::size_t waitForChoice(rt::Runtime& rt, std::string_view keys, const Notice& wrongKey,
+                          const std::function<void()>& afterNotice = {});
+
+// A Y/N answer: true for "Y", false for "N".
+inline bool askYesNo(rt::Runtime& rt, const Notice& wrongKey) { return waitForChoice(rt, "YN", wrongKey) == 0; }
 
 // The picture step at a program's start (only with the display flag
 // "GOOD"): the 320x200 mode in the program's picture colours, the picture,

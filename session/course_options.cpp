@@ -24,22 +24,18 @@ Step MainProgram::CourseOptions() {
   rt_.printAt(19, 31, std::string(11, '-'));
   rt_.printAt(20, 33, "CHOICE?");
   rt_.flushKeyboard();
-  for (;;) {
-    const rt::Key k = rt_.waitKey();
-    if (k.is('1')) {
+  switch (waitForChoice(rt_, "1234", {23, 22, "INCORRECT INPUT, TRY AGAIN", 4343, 28})) {
+    case 0:
       cb_.gradedMode = kGraded;
       return {&MainProgram::ContinueCourse};
-    }
-    if (k.is('2')) {
+    case 1:
       cb_.gradedMode = kGraded;
       return {&MainProgram::StartFinalTest};
-    }
-    if (k.is('3')) {
+    case 2:
       cb_.gradedMode = kPractice;
       return {&MainProgram::ChoosePracticeLesson};
-    }
-    if (k.is('4')) return {&MainProgram::QuitSession};
-    showNotice(rt_, {23, 22, "INCORRECT INPUT, TRY AGAIN", 4343, 28});
+    default:
+      return {&MainProgram::QuitSession};
   }
 }
 

@@ -7,7 +7,7 @@
 #include "main_program.h"
 #include "records.h"
 #include "text.h"
-#include "yes_no.h"
+#include "conventions.h"
 
 namespace valdor {
 
@@ -141,14 +141,7 @@ Step MainProgram::ChooseJobClass() {
     rt_.printAt(12, 25, dashes30);
     rt_.printAt(14, 15, "Please enter your job classification (1, 2, or 3).");
     rt_.flushKeyboard();
-    char letter = 0;
-    while (!letter) {
-      const rt::Key k = rt_.waitKey();
-      if (k.is('1')) letter = 'M';
-      else if (k.is('2')) letter = 'W';
-      else if (k.is('3')) letter = 'C';
-      else showNotice(rt_, {20, 20, kIncorrectEntry, 1450, 28});
-    }
+    const char letter = "MWC"[waitForChoice(rt_, "123", {20, 20, kIncorrectEntry, 1450, 28})];
     const JobClassScreen& screen = jobClassScreen(letter);
     rt_.cls();
     drawScreenFrame(rt_);

@@ -6,7 +6,7 @@
 #include "records.h"
 #include "text.h"
 #include "trainee_scan.h"
-#include "yes_no.h"
+#include "conventions.h"
 
 namespace valdor {
 

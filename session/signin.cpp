@@ -4,7 +4,7 @@
 #include "main_program.h"
 #include "records.h"
 #include "text.h"
-#include "yes_no.h"
+#include "conventions.h"
 
 namespace valdor {
 

@@ -74,17 +74,11 @@ Step MainProgram::ConfirmDate() {
   rt_.printAt(11, 1, "  Is this the correct date?");
   rt_.printAt(12, 1, "     (Y = Yes  N = No)");
   rt_.flushKeyboard();
-  for (;;) {
-    const rt::Key k = rt_.waitKey();
-    if (k.is('Y') || k.is('y')) return {&MainProgram::ShowOperationalNotes};
-    if (k.is('N') || k.is('n')) {
-      rt_.printAt(9, 1, rt::spaces(27));
-      rt_.printAt(11, 1, rt::spaces(27));
-      rt_.printAt(12, 1, rt::spaces(25));
-      return {&MainProgram::EnterDate};
-    }
-    showNotice(rt_, {20, 45, kIncorrectEntry, 2357, 26});
-  }
+  if (askYesNo(rt_, {20, 45, kIncorrectEntry, 2357, 26})) return {&MainProgram::ShowOperationalNotes};
+  rt_.printAt(9, 1, rt::spaces(27));
+  rt_.printAt(11, 1, rt::spaces(27));
+  rt_.printAt(12, 1, rt::spaces(25));
+  return {&MainProgram::EnterDate};
 }
 
 Step MainProgram::EnterDate() {

@@ -49,18 +49,12 @@ std::string keyList(std::string_view keys) {
 char oneKey(rt::Runtime& rt, int row, std::string_view keys, char kept) {
   const std::string prompt = "Select " + keyList(keys) + ": ";
   rt.printAt(row, 5, prompt, false);
-  for (;;) {
-    const rt::Key k = rt.waitKey();
-    char c = k.isChar() ? rt::upper(std::string(1, static_cast<char>(k.ch)))[0] : '\0';
-    if (k.is(rt::kEnter)) {
-      c = kept;
-    } else if (c == '\0' || keys.find(c) == std::string_view::npos) {
-      showNotice(rt, {row + 1, 5, kIncorrectEntry, 1500, 26});
-      continue;
-    }
-    if (c != '\0') rt.printAt(row, 5 + static_cast<int>(prompt.size()), std::string(1, c), false);
-    return c;
-  }
+  // Enter stands after the keys, for the value in force.
+  const std::string answers = std::string(keys) + static_cast<char>(rt::kEnter);
+  const std::size_t at = waitForChoice(rt, answers, {row + 1, 5, kIncorrectEntry, 1500, 26});
+  const char c = at < keys.size() ? keys[at] : kept;
+  if (c != '\0') rt.printAt(row, 5 + static_cast<int>(prompt.size()), std::string(1, c), false);
+  return c;
 }
 
 char keyOf(std::string_view value, std::string_view keys) {

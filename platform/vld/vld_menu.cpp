@@ -18,15 +18,14 @@ namespace {
 struct BackToMenu {};
 
 struct MenuItem {
-  char key;
   const char* program;
   const char* line;  // as the menu shows it
 };
 
 constexpr MenuItem kItems[] = {
-    {'1', "MAIN", "1.  Training Session"},
-    {'2', "ADMIN", "2.  Records Administration"},
-    {'3', "CONFIG", "3.  Configuration"},
+    {"MAIN", "1.  Training Session"},
+    {"ADMIN", "2.  Records Administration"},
+    {"CONFIG", "3.  Configuration"},
 };
 
 void drawHeading(rt::Runtime& rt) {
@@ -76,17 +75,12 @@ void RunMenu(rt::Runtime& rt) {
   });
   for (;;) {
     drawMenu(rt);
-    const rt::Key k = rt.waitKey();
-    const MenuItem* item = nullptr;
-    for (const MenuItem& i : kItems)
-      if (k.is(static_cast<std::uint8_t>(i.key))) item = &i;
-    if (k.is('4')) {
+    const std::size_t choice = valdor::waitForChoice(rt, "1234", {22, 27, valdor::kIncorrectEntry, 1500, 26});
+    if (choice == std::size(kItems)) {
       rt.cls();
       rt.end();
-    } else if (!item) {
-      valdor::showNotice(rt, {22, 27, valdor::kIncorrectEntry, 1500, 26});
-      continue;
     }
+    const MenuItem* item = &kItems[choice];
     if (notAllowed(rt, item->program)) {
       showNotAllowed(rt, *item);
       continue;
