@@ -14,7 +14,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "headless_display.h"
+#include "null_display.h"
 #include "records.h"
 #include "runtime.h"
 #include "text.h"
@@ -60,7 +60,7 @@ TraineeFile& traineeFile() {
 void SignInScan(benchmark::State& state) {
   traineeFile();
   rt::VirtualClock clock;
-  rt::HeadlessDisplay display(clock);
+  rt::NullDisplay display(clock);
   rt::Runtime rt(display, clock, rt::Settings{});
   for (auto _ : state) {
     rt::RecordFile file = valdor::OpenTraineeFile(rt);

@@ -10,7 +10,7 @@
 #include <benchmark/benchmark.h>
 
 #include "configuration.h"
-#include "headless_display.h"
+#include "null_display.h"
 #include "runtime.h"
 
 namespace {
@@ -37,7 +37,7 @@ class ScratchDirectory {
 void GrowTraineeFile(benchmark::State& state) {
   ScratchDirectory dir;
   rt::VirtualClock clock;
-  rt::HeadlessDisplay display(clock);
+  rt::NullDisplay display(clock);
   rt::Runtime rt(display, clock, rt::Settings{});
   valdor::config::Configuration c = valdor::config::demoConfiguration();
   for (auto _ : state) {

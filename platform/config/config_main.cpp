@@ -7,7 +7,7 @@
 
 #include "config_screens.h"
 #include "configuration.h"
-#include "headless_display.h"
+#include "null_display.h"
 #include "program.h"
 
 namespace {
@@ -20,7 +20,7 @@ int failed(const std::string& why) {
 int main(int argc, char** argv) {
   if (argc > 1 && std::strcmp(argv[1], "--demo") == 0) {
     rt::VirtualClock clock;
-    rt::HeadlessDisplay display(clock);
+    rt::NullDisplay display(clock);
     rt::Runtime rt(display, clock, rt::Settings::fromEnvironment());
     try {
       const auto r = valdor::config::writeConfiguration(rt, valdor::config::demoConfiguration());

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
-#include "main_fixture.h"
+#include "data_files.h"
 #include "records.h"
 #include "text.h"
 #include "trainee_scan.h"
