@@ -35,56 +35,25 @@ AnswerPlan firstRight(int right) {
 }
 
 AnsweringDisplay::AnsweringDisplay(rt::VirtualClock& clock, rt::KeyScript script, AnswerPlan plan)
-    : inner_(clock), script_(std::move(script.steps)), plan_(std::move(plan)), clock_(clock) {}
-
-void AnsweringDisplay::present(const rt::Screen& screen) {
-  screen_ = &screen;
-  inner_.present(screen);
+    : inner_(clock, std::move(script)), plan_(std::move(plan)), clock_(clock) {
+  inner_.answerWith([this](const rt::Screen& screen) { return answer(screen); });
 }
 
-std::optional<rt::Key> AnsweringDisplay::readKey(rt::Micros maxWait, bool asking) {
-  if (asking && !pending_.empty()) {
-    const rt::Key k = pending_.front();
-    pending_.pop_front();
-    return k;
+std::string AnsweringDisplay::answer(const rt::Screen& screen) {
+  if (screen.text(6, 36, 13) != "TESTING PHASE") return "";
+  if (screen.text(23, 25, 9) == "PRESS THE") {
+    ++verdicts_;
+    attempts_ = 0;
+    return " ";
   }
-  if (!script_.empty() && script_.front().kind == rt::ScriptStep::Kind::Ahead) {
-    const rt::Key k = script_.front().key;
-    script_.pop_front();
-    return k;
-  }
-  if (!asking) {
-    clock_.advance(maxWait);
-    return std::nullopt;
-  }
-  if (screen_ && screen_->text(6, 36, 13) == "TESTING PHASE") {
-    if (screen_->text(23, 25, 9) == "PRESS THE") {
-      ++verdicts_;
-      attempts_ = 0;
-      return rt::Key::character(' ');
-    }
-    const std::string line1 = rt::trimRight(screen_->text(10, 16, 60));
-    if (attempts_ == 0) shown_.push_back(line1);
-    const BankEntry* entry = findInBank(line1);
-    if (!entry) throw std::logic_error("question not in the bank: " + line1);
-    for (char c : plan_({verdicts_, attempts_++, entry, *screen_, clock_.now()})) pending_.push_back(rt::Key::character(c == '\n' ? 13 : c));
-    return readKey(maxWait, asking);
-  }
-  if (screen_)
-    for (Hook& h : hooks_)
-      if (screen_->find(h.needle).first != 0 && ++h.seen == h.nth) h.action();
-  if (script_.empty()) throw rt::ScriptExhausted();
-  const rt::ScriptStep step = script_.front();
-  script_.pop_front();
-  if (step.kind == rt::ScriptStep::Kind::Idle) {
-    clock_.advance(maxWait);
-    return std::nullopt;
-  }
-  return step.key;
-}
-
-void AnsweringDisplay::when(std::string needle, int nth, std::function<void()> action) {
-  hooks_.push_back({std::move(needle), nth, std::move(action)});
+  const std::string line1 = rt::trimRight(screen.text(10, 16, 60));
+  if (attempts_ == 0) shown_.push_back(line1);
+  const BankEntry* entry = findInBank(line1);
+  if (!entry) throw std::logic_error("question not in the bank: " + line1);
+  std::string keys = plan_({verdicts_, attempts_++, entry, screen, clock_.now()});
+  for (char& c : keys)
+    if (c == '\r') c = '\n';
+  return keys;
 }
 
 valdor::CommonBlock quizBlock(float lesson, float graded, std::string jobClass) {

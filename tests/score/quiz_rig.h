@@ -47,11 +47,12 @@ AnswerPlan firstRight(int right);
 // The letter that answers q right or wrong.
 std::string answerFor(const Question& q, bool right);
 
+// The test display, answering every question screen by the plan.
 class AnsweringDisplay final : public rt::Display {
  public:
   AnsweringDisplay(rt::VirtualClock& clock, rt::KeyScript script, AnswerPlan plan);
-  void present(const rt::Screen& screen) override;
-  std::optional<rt::Key> readKey(rt::Micros maxWait, bool asking) override;
+  void present(const rt::Screen& screen) override { inner_.present(screen); }
+  std::optional<rt::Key> readKey(rt::Micros maxWait, bool asking) override { return inner_.readKey(maxWait, asking); }
   void beep() override { inner_.beep(); }
   void suspend() override {}
   void finish() override {}
@@ -62,26 +63,22 @@ class AnsweringDisplay final : public rt::Display {
   void record() { inner_.record(true); }
   // Runs action at the nth ask for a key (1 = the first) while `needle`
   // stands on the screen: a disk put into the drive, a look at the colours.
-  void when(std::string needle, int nth, std::function<void()> action);
+  void when(std::string needle, int nth, std::function<void()> action) {
+    inner_.when(std::move(needle), nth, std::move(action));
+  }
   // The first lines of the questions in the order they were shown.
   const std::vector<std::string>& shownQuestions() const { return shown_; }
 
  private:
+  // The keys for the screen when it is a question or its verdict; none
+  // for any other screen.
+  std::string answer(const rt::Screen& screen);
+
   rt::HeadlessDisplay inner_;
-  std::deque<rt::ScriptStep> script_;
   AnswerPlan plan_;
   rt::VirtualClock& clock_;
-  std::deque<rt::Key> pending_;
-  const rt::Screen* screen_ = nullptr;
   std::vector<std::string> shown_;
   int verdicts_ = 0, attempts_ = 0;
-  struct Hook {
-    std::string needle;
-    int nth;
-    std::function<void()> action;
-    int seen = 0;
-  };
-  std::vector<Hook> hooks_;
 };
 
 // The block a lesson program hands over for lesson n.

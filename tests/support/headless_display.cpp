@@ -49,6 +49,11 @@ void HeadlessDisplay::add(const KeyScript& more) {
 }
 
 std::optional<Key> HeadlessDisplay::readKey(Micros maxWait, bool asking) {
+  if (asking && !answering_.empty()) {
+    const Key k = answering_.front();
+    answering_.pop_front();
+    return k;
+  }
   if (asking && last_) {
     if (onAsk_) onAsk_(*last_);
     for (Hook& h : hooks_)
@@ -62,6 +67,10 @@ std::optional<Key> HeadlessDisplay::readKey(Micros maxWait, bool asking) {
   if (!asking) {
     clock_.advance(maxWait);
     return std::nullopt;
+  }
+  if (answer_ && last_) {
+    for (char c : answer_(*last_)) answering_.push_back(Key::character(c == '\n' ? 13 : static_cast<std::uint8_t>(c)));
+    if (!answering_.empty()) return readKey(maxWait, asking);
   }
   if (script_.empty()) throw ScriptExhausted();
   const ScriptStep step = script_.front();

@@ -63,6 +63,11 @@ class HeadlessDisplay final : public Display {
   // Runs the action at the nth ask (1 = the first) while `needle` stands on
   // the screen.
   void when(std::string needle, int nth, std::function<void()> action);
+  // Types for the user where a screen asks: at every ask that finds no key
+  // typed ahead, `answer` may give keys (Enter as '\n'), which the program
+  // gets before the next step of the script. SCORE's tests answer the
+  // question screens so.
+  void answerWith(std::function<std::string(const Screen&)> answer) { answer_ = std::move(answer); }
   std::size_t stepsLeft() const { return script_.size(); }
   int beeps() const { return beeps_; }
   // Every screen shown, when recording is on.
@@ -79,6 +84,8 @@ class HeadlessDisplay final : public Display {
   std::vector<Screen> shown_;
   const Screen* last_ = nullptr;
   std::function<void(const Screen&)> onAsk_;
+  std::function<std::string(const Screen&)> answer_;
+  std::deque<Key> answering_;
   struct Hook {
     std::string needle;
     int nth;
