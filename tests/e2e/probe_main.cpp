@@ -113,9 +113,9 @@ void drawBands(Runtime& rt) {
 
 // The screen image file of PROBE_PICTURE ("A:NAME.GRF background palette").
 void drawPictureFile(Runtime& rt) {
-  const char* spec = std::getenv("PROBE_PICTURE");
-  if (spec == nullptr) return;
-  std::istringstream in(spec);
+  const char* request = std::getenv("PROBE_PICTURE");
+  if (request == nullptr) return;
+  std::istringstream in(request);
   std::string name;
   int background = 0, palette = 0;
   in >> name >> background >> palette;
