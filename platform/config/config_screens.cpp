@@ -126,10 +126,10 @@ void equipmentScreen(rt::Runtime& rt, Configuration& c) {
 
 // The end of a run that could not read or save the files: what failed,
 // and that the files are as they were.
-[[noreturn]] void failed(rt::Runtime& rt, const std::string& why, std::string& failure) {
+[[noreturn]] void failed(rt::Runtime& rt, std::string_view what, const std::string& why, std::string& failure) {
   failure = why;
   heading(rt, "C O N F I G U R A T I O N", false);
-  rt.printAt(8, 10, "The set-up of V-L-D could not be saved.");
+  rt.printAt(8, 10, "The set-up of V-L-D could not be " + std::string(what) + ".");
   rt.printAt(10, 10, why.substr(0, 66));
   rt.printAt(12, 10, "The files of the installation are as they were.");
   rt.printAt(17, 25, "PRESS ANY KEY TO LEAVE CONFIG");
@@ -148,7 +148,7 @@ void RunConfig(rt::Runtime& rt, std::string& failure) {
     c = readConfiguration(rt);
     currentSlots = traineeSlotsInFile(rt);
   } catch (const std::exception& e) {
-    failed(rt, e.what(), failure);
+    failed(rt, "read", e.what(), failure);
   }
   companyScreen(rt, c);
   traineeScreen(rt, c, currentSlots);
@@ -161,7 +161,7 @@ void RunConfig(rt::Runtime& rt, std::string& failure) {
   try {
     r = writeConfiguration(rt, c);
   } catch (const std::exception& e) {
-    failed(rt, e.what(), failure);
+    failed(rt, "saved", e.what(), failure);
   }
   rt.printAt(8, 10, "The set-up of V-L-D has been saved.");
   rt.printAt(10, 10, "Trainee slots: " + std::to_string(r.after) + " (before: " + std::to_string(r.before) + ")");

@@ -266,7 +266,7 @@ TEST_F(ConfigScreens, AFileThatCannotBeReadIsNamedOnTheScreenAndTheRunEndsWithSt
   ASSERT_TRUE(out.exit);
   EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::End);
   EXPECT_EQ(out.exit->status, 1);
-  EXPECT_EQ(text(8, 10, 39), "The set-up of V-L-D could not be saved.");
+  EXPECT_EQ(text(8, 10, 38), "The set-up of V-L-D could not be read.");
   EXPECT_EQ(text(10, 10, 34), "CONFIG2.DAT: Is a directory       ");
   EXPECT_EQ(text(12, 10, 47), "The files of the installation are as they were.");
   EXPECT_EQ(failure, "CONFIG2.DAT: Is a directory");
