@@ -209,9 +209,7 @@ TEST(SessionOnItsErrorScreen, HoldsUpNoOtherAndLosesNothingTheOtherWrote) {
     SCOPED_TRACE(c.what);
     test::ScratchDir dir;
     writeSetupFiles(dir);
-    std::string before;
-    for (const auto& t : c.slots) before += fixture::traineeRecord(t);
-    dir.write("CONFIG3.DAT", before);
+    const std::string before = writeTrainees(dir, c.slots);
 
     test::Rendezvous errorScreen;
     test::ChildProcess waiting([&] {

@@ -2,6 +2,7 @@
 // that share an installation.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "common_block.h"
 #include "error_screen.h"
@@ -15,6 +16,14 @@ inline void writeSetupFiles(const test::ScratchDir& dir) {
   const fixture::Setup setup;
   dir.write("CONFIG1.DAT", fixture::companyFile(setup));
   dir.write("CONFIG2.DAT", fixture::setupFile(setup));
+}
+
+// The trainee file of these slots; gives its bytes.
+inline std::string writeTrainees(const test::ScratchDir& dir, const std::vector<fixture::Trainee>& slots) {
+  std::string bytes;
+  for (const auto& t : slots) bytes += fixture::traineeRecord(t);
+  dir.write("CONFIG3.DAT", bytes);
+  return bytes;
 }
 
 // MAIN from one of its screens, as the start-up leaves it: the error trap

@@ -123,9 +123,7 @@ TEST(TraineeFileLock, IsHeldByNoPauseWaitOrMessage) {
     SCOPED_TRACE(c.what);
     test::ScratchDir dir;
     writeSetupFiles(dir);
-    std::string before;
-    for (const auto& t : c.slots) before += fixture::traineeRecord(t);
-    dir.write("CONFIG3.DAT", before);
+    const std::string before = writeTrainees(dir, c.slots);
     const std::string path = dir.path() + "/CONFIG3.DAT";
     bool taken = false;
     auto meanwhile = [&](const rt::Screen& shown) {
