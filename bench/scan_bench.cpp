@@ -15,6 +15,7 @@
 #include <benchmark/benchmark.h>
 
 #include "null_display.h"
+#include "scratch_directory.h"
 #include "records.h"
 #include "runtime.h"
 #include "text.h"
@@ -29,10 +30,6 @@ const std::string kLastName = "LAST TRAINEE OF THE FILE";
 class TraineeFile {
  public:
   TraineeFile() {
-    std::string templ = (std::filesystem::temp_directory_path() / "valdor-scan-XXXXXX").string();
-    if (!::mkdtemp(templ.data())) std::abort();
-    dir_ = templ;
-    std::filesystem::current_path(dir_);
     std::ofstream out("CONFIG3.DAT", std::ios::binary);
     std::string record;
     for (long n = 1; n <= kSlots; ++n) {
@@ -42,14 +39,8 @@ class TraineeFile {
       out << record;
     }
   }
-  ~TraineeFile() {
-    std::error_code ec;
-    std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
-    std::filesystem::remove_all(dir_, ec);
-  }
-
  private:
-  std::string dir_;
+  bench::ScratchDirectory dir_{"valdor-scan"};
 };
 
 TraineeFile& traineeFile() {

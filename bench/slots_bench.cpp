@@ -11,31 +11,13 @@
 
 #include "configuration.h"
 #include "null_display.h"
+#include "scratch_directory.h"
 #include "runtime.h"
 
 namespace {
 
-// A scratch directory made the current one for the benchmark's life.
-class ScratchDirectory {
- public:
-  ScratchDirectory() {
-    std::string templ = (std::filesystem::temp_directory_path() / "valdor-slots-XXXXXX").string();
-    if (!::mkdtemp(templ.data())) std::abort();
-    dir_ = templ;
-    std::filesystem::current_path(dir_);
-  }
-  ~ScratchDirectory() {
-    std::error_code ec;
-    std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
-    std::filesystem::remove_all(dir_, ec);
-  }
-
- private:
-  std::string dir_;
-};
-
 void GrowTraineeFile(benchmark::State& state) {
-  ScratchDirectory dir;
+  bench::ScratchDirectory dir("valdor-slots");
   rt::VirtualClock clock;
   rt::NullDisplay display(clock);
   rt::Runtime rt(display, clock, rt::Settings{});
@@ -53,7 +35,7 @@ void GrowTraineeFile(benchmark::State& state) {
 BENCHMARK(GrowTraineeFile)->Arg(100000)->Arg(999998)->Unit(benchmark::kMillisecond);
 
 void PlainWrite(benchmark::State& state) {
-  ScratchDirectory dir;
+  bench::ScratchDirectory dir("valdor-slots");
   const std::string bytes(static_cast<std::size_t>(state.range(0)) * 79, ' ');
   for (auto _ : state) {
     const int fd = ::open("PLAIN.DAT", O_WRONLY | O_CREAT | O_TRUNC, 0644);
