@@ -4,15 +4,14 @@
 
 #include "common_block.h"
 #include "conventions.h"
+#include "disk_prompt.h"
 #include "error_screen.h"
 
 namespace valdor {
 
 namespace {
 
-constexpr std::string_view kPleaseWait = "PLEASE WAIT UNTIL YOUR CHOICE IS READY";
 constexpr double kMenuNoticePause = 3000;
-constexpr int kSwapNoticeBlanks = 27;
 
 enum class MenuChoice { Review, Quiz, Quit };
 
@@ -40,31 +39,22 @@ MenuChoice ClosingMenu(rt::Runtime& rt, const LessonData& lesson) {
   return kChoices[waitForChoice(rt, "123", Notice{20, 30, lesson.menuNotice, kMenuNoticePause, lesson.noticeBlanks, false})];
 }
 
-// Asks for the score disk on a floppy installation; a hard disk only
-// shows the wait text.
-void PromptScoreDisk(rt::Runtime& rt, const LessonData& lesson, const std::string& driveSetupCode) {
-  if (driveSetupCode == "1") rt.printAt(10, 12, lesson.swapOneDrive);
-  if (driveSetupCode == "2") rt.printAt(10, 12, lesson.swapTwoDrives);
-  if (driveSetupCode == "3") {
-    rt.printAt(10, 16, kPleaseWait);
-    return;
-  }
-  waitForChoice(rt, "12", Notice{17, 20, kIncorrectEntry, lesson.swapPause, kSwapNoticeBlanks, true});
-  rt.printAt(17, 16, kPleaseWait);
+// The instruction for one floppy drive names the lesson's disk.
+std::string oneDriveInstruction(const LessonData& lesson) {
+  return std::string("Remove your LESSON DISK ") + lesson.diskLetter + ", insert your SCORE DISK, and press 1";
 }
 
 [[noreturn]] void TakeQuiz(rt::Runtime& rt, const LessonData& lesson, CommonBlock block) {
   block.lessonNumber = static_cast<float>(lesson.number);
   rt.cls();
   DrawLessonFrame(rt, lesson);
-  PromptScoreDisk(rt, lesson, block.driveSetupCode);
+  const std::string oneDrive = oneDriveInstruction(lesson);
+  promptForDisk(rt, block.driveSetupCode, {oneDrive, lesson.swapTwoDrives, lesson.swapPause});
   rt.chain(chainName("SCORE.COM", "B:", block.driveSetupCode), block.toBlock());
 }
 
-[[noreturn]] void Quit(rt::Runtime& rt, const LessonData& lesson) {
-  // closeFilesOnQuit: a lesson program never holds a file open, so there is
-  // nothing to close in either case.
-  (void)lesson.closeFilesOnQuit;
+// A lesson program holds no file open, so there is nothing to close.
+[[noreturn]] void Quit(rt::Runtime& rt) {
   rt.cls();
   rt.screenMode(rt::ScreenMode::Text80);
   rt.startProgram("VLD");
@@ -95,7 +85,7 @@ void RunLesson(rt::Runtime& rt, const LessonData& lesson) {
       case MenuChoice::Quiz:
         TakeQuiz(rt, lesson, block);
       case MenuChoice::Quit:
-        Quit(rt, lesson);
+        Quit(rt);
     }
   }
 }

@@ -32,16 +32,14 @@ struct LessonData {
   int number;                             // written into the block on "2"
   std::string_view frameTitle;            // "LESSON ONE" .. "LESSON TEN"
   std::string_view pictureName;           // "LES1.GRF" .. "LES10.GRF"
-  char diskLetter;                        // the lesson disk, 'A' .. 'E'
+  char diskLetter;                        // the lesson disk, 'A' .. 'E', named in the disk prompt
   std::span<const TutorialScreen> screens;
   std::array<std::string_view, 4> closingMenu;  // rows 6, 8, 10 and 12
   std::string_view menuNotice;
   int noticeBlanks;                       // blanks written over the menu notice
-  std::string_view swapOneDrive;          // disk-swap instruction, drive set-up code "1"
   std::string_view swapTwoDrives;         // disk-swap instruction, drive set-up code "2"
   double swapPause;                       // counts the disk-swap notice stays
   int errorWording;                       // 1 to 4, see lessonErrorScreen
-  bool closeFilesOnQuit;
 };
 
 // The data of lesson 1 to 10.

@@ -4,7 +4,7 @@
 
 namespace valdor::score {
 
-Question readQuestion(BankReader& bank) {
+Question ReadQuestion(BankReader& bank) {
   Question q;
   q.questionLine1 = bank.next();
   q.questionLine2 = bank.next();
@@ -15,18 +15,18 @@ Question readQuestion(BankReader& bank) {
 std::unique_ptr<LessonTables> LoadQuestionBank(BankReader& bank) {
   auto tables = std::make_unique<LessonTables>();
   for (auto& lesson : *tables)
-    for (auto& row : lesson) row = readQuestion(bank);
+    for (auto& row : lesson) row = ReadQuestion(bank);
   return tables;
 }
 
-std::vector<Question> fillTestPool(BankReader& bank, const std::vector<int>& lessons) {
+std::vector<Question> FillTestPool(BankReader& bank, const std::vector<int>& lessons) {
   bank.restore();
   std::vector<Question> pool;
   pool.reserve(lessons.size() * kQuestionsPerLesson);
   for (int lesson = 1; lesson <= kLessons; ++lesson) {
     const bool inPool = std::find(lessons.begin(), lessons.end(), lesson) != lessons.end();
     for (int row = 1; row <= kQuestionsPerLesson; ++row) {
-      Question q = readQuestion(bank);
+      Question q = ReadQuestion(bank);
       if (inPool) pool.push_back(std::move(q));
     }
   }

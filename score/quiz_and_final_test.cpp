@@ -12,15 +12,11 @@ void ScoreProgram::LessonQuiz(int lesson) {
   cb_.scorePercent = scorePercent(correctCount_, kLessonQuizQuestions);
 }
 
-void ScoreProgram::FinalTestWorker() { FinalTest('W'); }
-void ScoreProgram::FinalTestClerical() { FinalTest('C'); }
-void ScoreProgram::FinalTestManagement() { FinalTest('M'); }
-
 void ScoreProgram::FinalTest(char jobClass) {
   // The lesson tables go before the pool is filled: one copy of the
   // records' text at a time.
   lessonTables_.reset();
-  pool_ = fillTestPool(bank_, poolLessons(jobClass));
+  pool_ = FillTestPool(bank_, poolLessons(jobClass));
   correctCount_ = 0;
   drawAndAsk(rt_, static_cast<int>(pool_.size()), kFinalTestQuestions, [&](int row) {
     if (AskQuestion(pool_[static_cast<std::size_t>(row - 1)])) ++correctCount_;

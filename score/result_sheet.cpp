@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "conventions.h"
+#include "number_item.h"
 #include "printer_codes.h"
 #include "records.h"
 #include "score_program.h"
@@ -18,8 +19,6 @@ const std::string kColour0 = std::string("\x1br") + '\0';  // black
 const std::string kColour1 = "\x1br\x01";                  // magenta
 const std::string kColour2 = "\x1br\x02";                  // cyan
 const std::string kRule(72, '-');
-
-std::string numberItem(double value) { return rt::numToText(value) + " "; }
 
 // The score in the form "###.# percent.".
 std::string percentField(float percent) {

@@ -1,15 +1,9 @@
 #include "conventions.h"
+#include "number_item.h"
 #include "records.h"
 #include "score_program.h"
-#include "text.h"
 
 namespace valdor::score {
-
-namespace {
-// A number as the old PRINT wrote it between two texts: the sign's place,
-// the digits, one blank after.
-std::string numberItem(double value) { return rt::numToText(value) + " "; }
-}  // namespace
 
 void ScoreProgram::ShowResults() {
   rt_.cls();

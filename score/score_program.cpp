@@ -79,15 +79,9 @@ bool ScoreProgram::RunTest() {
   }
   if (cb_.lessonNumber != kFinalTest) return false;
   courseSubject_ = kFinalTestSubject;
-  if (cb_.jobClass == "W") {
-    FinalTestWorker();
-  } else if (cb_.jobClass == "C") {
-    FinalTestClerical();
-  } else if (cb_.jobClass == "M") {
-    FinalTestManagement();
-  } else {
-    return false;
-  }
+  // A letter that no job class has gives no pool and no test.
+  if (cb_.jobClass.size() != 1 || poolLessons(cb_.jobClass[0]).empty()) return false;
+  FinalTest(cb_.jobClass[0]);
   return true;
 }
 

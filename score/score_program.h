@@ -17,7 +17,6 @@ class ScoreProgram {
   ScoreProgram(rt::Runtime& rt, CommonBlock block);
   // Runs the program to its chain back to MAIN.
   void Run();
-  const CommonBlock& block() const { return cb_; }
 
   // ---- start-up and the choice of test (score_program.cpp)
   void ShowOpeningScreen();
@@ -26,11 +25,11 @@ class ScoreProgram {
   // false when they name none.
   bool RunTest();
 
-  // ---- the lesson quizzes and the final tests (quiz_and_final_test.cpp)
+  // ---- the lesson quiz and the final test (quiz_and_final_test.cpp)
   void LessonQuiz(int lesson);
-  void FinalTestWorker();
-  void FinalTestClerical();
-  void FinalTestManagement();
+  // The final test of a job class ('W', 'C' or 'M'): 50 questions from
+  // the pool of the lessons that the job class takes.
+  void FinalTest(char jobClass);
 
   // ---- screens (question_screen.cpp, results_screen.cpp,
   // result_sheet.cpp, return_to_main.cpp)
@@ -43,7 +42,6 @@ class ScoreProgram {
   [[noreturn]] void ChainToMain();
 
  private:
-  void FinalTest(char jobClass);
   bool isFinalTest() const { return cb_.lessonNumber == kFinalTest; }
   int questionsAsked() const;
 

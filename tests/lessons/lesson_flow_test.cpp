@@ -4,7 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <ostream>
+#include <string>
 
+#include "case_names.h"
 #include "lesson_program.h"
 #include "lesson_run.h"
 
@@ -181,62 +184,56 @@ TEST(LessonFlow, ReviewShowsTheFirstScreenAgainWithoutThePictureAndDropsTheEnter
   EXPECT_EQ(r.runtime().typeAhead(), 0u);
 }
 
-TEST(LessonFlow, WrongKeysAtTheClosingMenuShowTheNoticeWithoutBeepAndKeysTypedMeanwhileAreReadAfter) {
+// A wrong key at the closing menu or at the disk prompt: its notice, its
+// beep or none, its pause, and the choice after it is taken.
+struct WrongKeyCase {
+  const char* where;
+  const char* code;   // drive set-up code
+  const char* typed;  // after the lesson's screens
+  const char* ahead;  // then typed ahead, so in the keyboard during the notice
+  const char* then;   // then typed
+  int noticeRow, noticeCol;
+  const char* notice;
+  int beeps;
+  double counts;
+  ProgramExit::Kind exit;
+  const char* why;  // what the counts show
+};
+
+void PrintTo(const WrongKeyCase& c, std::ostream* os) { *os << c.where; }
+
+class WrongKeyAtMenuOrDiskPrompt : public testing::TestWithParam<WrongKeyCase> {};
+
+TEST_P(WrongKeyAtMenuOrDiskPrompt, ShowsItsNoticeAndTheNextChoiceIsTaken) {
+  const WrongKeyCase& c = GetParam();
   KeyScript keys = spaces(kLesson1Screens);
-  keys.type("x").ahead("4").type("3");
+  keys.type(c.typed).ahead(c.ahead).type(c.then);
   LessonRun r(keys);
   r.installPrograms();
-  const auto out = r.run(1, LessonRun::block("", "1"));
-  ASSERT_TRUE(out.exit);
-  EXPECT_EQ(out.exit->kind, ProgramExit::Kind::Start);
-  EXPECT_TRUE(wasShownAt(r, 20, 30, "INCORRECT ENTRY TRY AGAIN"));
-  EXPECT_EQ(r.countsSinceStart(), 2 * 3000) << "the '4' typed during the first notice got its own";
-  EXPECT_EQ(r.display().beeps(), 0);
+  const auto out = r.run(1, LessonRun::block("", c.code));
+  ASSERT_TRUE(out.exit) << r.screen().dump();
+  EXPECT_EQ(out.exit->kind, c.exit) << "the choice after the wrong key is taken";
+  EXPECT_TRUE(wasShownAt(r, c.noticeRow, c.noticeCol, c.notice));
+  EXPECT_EQ(r.display().beeps(), c.beeps);
+  EXPECT_EQ(r.countsSinceStart(), c.counts) << c.why;
 }
 
-TEST(LessonFlow, WrongKeysAtTheDiskSwapPromptBeepAndHoldTheNotice) {
-  KeyScript keys = spaces(kLesson1Screens);
-  keys.type("2x").ahead("y").type("2");
-  LessonRun r(keys);
-  r.installPrograms();
-  const auto out = r.run(1, LessonRun::block("", "1"));
-  ASSERT_TRUE(out.exit);
-  EXPECT_EQ(out.exit->kind, ProgramExit::Kind::Chain);
-  EXPECT_TRUE(wasShownAt(r, 17, 20, "INCORRECT ENTRY, TRY AGAIN"));
-  EXPECT_EQ(r.display().beeps(), 2);
-  EXPECT_EQ(r.countsSinceStart(), 2 * 4000);
-}
-
-TEST(LessonFlow, TheDigitAfterTheLastChoiceIsAWrongKeyAtTheMenuAndAtTheDiskPrompt) {
-  const struct {
-    const char* where;
-    const char* code;  // drive set-up code
-    const char* keys;  // after the lesson's screens
-    int noticeRow, noticeCol;
-    const char* notice;
-    int beeps;
-    double counts;
-    ProgramExit::Kind exit;
-  } cases[] = {
-      {"closing menu", "1", "43", 20, 30, "INCORRECT ENTRY TRY AGAIN", 0, 3000, ProgramExit::Kind::Start},
-      {"disk prompt, one drive", "1", "231", 17, 20, "INCORRECT ENTRY, TRY AGAIN", 1, 4000, ProgramExit::Kind::Chain},
-      {"disk prompt, two drives", "2", "232", 17, 20, "INCORRECT ENTRY, TRY AGAIN", 1, 4000,
-       ProgramExit::Kind::Chain},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.where);
-    KeyScript keys = spaces(kLesson1Screens);
-    keys.type(c.keys);
-    LessonRun r(keys);
-    r.installPrograms();
-    const auto out = r.run(1, LessonRun::block("", c.code));
-    ASSERT_TRUE(out.exit) << r.screen().dump();
-    EXPECT_EQ(out.exit->kind, c.exit) << "the choice after the wrong key is taken";
-    EXPECT_TRUE(wasShownAt(r, c.noticeRow, c.noticeCol, c.notice));
-    EXPECT_EQ(r.display().beeps(), c.beeps);
-    EXPECT_EQ(r.countsSinceStart(), c.counts);
-  }
-}
+INSTANTIATE_TEST_SUITE_P(
+    Lesson1, WrongKeyAtMenuOrDiskPrompt,
+    testing::Values(
+        WrongKeyCase{"closing menu, a key typed during the notice", "1", "x", "4", "3", 20, 30,
+                     "INCORRECT ENTRY TRY AGAIN", 0, 2 * 3000, ProgramExit::Kind::Start,
+                     "the '4' typed during the first notice got its own"},
+        WrongKeyCase{"disk prompt, a key typed during the notice", "1", "2x", "y", "2", 17, 20,
+                     "INCORRECT ENTRY, TRY AGAIN", 2, 2 * 4000, ProgramExit::Kind::Chain,
+                     "the 'y' typed during the first notice got its own"},
+        WrongKeyCase{"closing menu, the digit after the last choice", "1", "43", "", "", 20, 30,
+                     "INCORRECT ENTRY TRY AGAIN", 0, 3000, ProgramExit::Kind::Start, "one notice"},
+        WrongKeyCase{"disk prompt one drive, the digit after the last choice", "1", "231", "", "", 17, 20,
+                     "INCORRECT ENTRY, TRY AGAIN", 1, 4000, ProgramExit::Kind::Chain, "one notice"},
+        WrongKeyCase{"disk prompt two drives, the digit after the last choice", "2", "232", "", "", 17, 20,
+                     "INCORRECT ENTRY, TRY AGAIN", 1, 4000, ProgramExit::Kind::Chain, "one notice"}),
+    test::namedBy([](const WrongKeyCase& c) { return std::string(c.where); }));
 
 TEST(LessonFlow, AnEnterTypedAfterTheQuizChoiceIsAWrongKeyUnlessOnAHardDisk) {
   const struct {

@@ -41,30 +41,24 @@ struct Values {
   double swapPause;
   const char* file18;
   const char* file20;
-  bool closeFiles;
 };
 
 const Values kLessons[] = {
-    {1, "LESSON ONE", "LES1.GRF", 'A', {kCompleted, kReady, kReview, kQuit}, kNoComma, 25, kDrive, 4000, kHave, kBar,
-     true},
+    {1, "LESSON ONE", "LES1.GRF", 'A', {kCompleted, kReady, kReview, kQuit}, kNoComma, 25, kDrive, 4000, kHave, kBar},
     {2, "LESSON TWO", "LES2.GRF", 'A', {kCompleted, kReady, kReview, "Or, quit for now?"}, kNoComma, 25,
-     "Insert your SCORE DISK in DRIVE B, and press 2", 3000, kThatHave, kBar, false},
+     "Insert your SCORE DISK in DRIVE B, and press 2", 3000, kThatHave, kBar},
     {3, "LESSON THREE", "LES3.GRF", 'B', {kCompleted, kReady, kReview, kQuit}, kNoComma, 27, kDrive, 3000, kThatHave,
-     kBar, true},
-    {4, "LESSON FOUR", "LES4.GRF", 'B', {kCompleted, kReady, kReview, kQuit}, kComma, 27, kDrive, 3000, kHave, kBar,
-     false},
-    {5, "LESSON FIVE", "LES5.GRF", 'C', {kCompleted2, kReady, kReview, kQuit}, kComma, 28, kDrive, 3000, kHave, kBar,
-     false},
+     kBar},
+    {4, "LESSON FOUR", "LES4.GRF", 'B', {kCompleted, kReady, kReview, kQuit}, kComma, 27, kDrive, 3000, kHave, kBar},
+    {5, "LESSON FIVE", "LES5.GRF", 'C', {kCompleted2, kReady, kReview, kQuit}, kComma, 28, kDrive, 3000, kHave, kBar},
     {6, "LESSON SIX", "LES6.GRF", 'C', {kCompleted, "Are you ready to take the quiz?", kReview, kQuit}, kComma, 30,
-     kDrive, 3000, kThatHave, kBar, false},
-    {7, "LESSON SEVEN", "LES7.GRF", 'D', {kCompleted, kReady, kReview, kQuit}, kComma, 26, kDrive, 3000, kThat, kBar,
-     false},
+     kDrive, 3000, kThatHave, kBar},
+    {7, "LESSON SEVEN", "LES7.GRF", 'D', {kCompleted, kReady, kReview, kQuit}, kComma, 26, kDrive, 3000, kThat, kBar},
     {8, "LESSON EIGHT", "LES8.GRF", 'D', {kCompleted2, kReady, kReview, kQuit}, kComma, 29, kDrive, 3000, kThat,
-     kBar, false},
+     kBar},
     {9, "LESSON NINE", "LES9.GRF", 'E', {kCompleted2, kReady, kReview, kQuit}, kComma, 29, kDrive, 3000, kThat,
-     "PRESS THE SPACE TO RESUME THE PROGRAM.", false},
-    {10, "LESSON TEN", "LES10.GRF", 'E', {kCompleted, kReady, kReview, kQuit}, kComma, 35, kDrive, 3000, kThat, kBar,
-     false},
+     "PRESS THE SPACE TO RESUME THE PROGRAM."},
+    {10, "LESSON TEN", "LES10.GRF", 'E', {kCompleted, kReady, kReview, kQuit}, kComma, 35, kDrive, 3000, kThat, kBar},
 };
 
 std::string oneDrive(char disk) {
@@ -85,8 +79,6 @@ TEST(LessonValues, EachLessonCarriesItsOwnData) {
     EXPECT_EQ(d.frameTitle, v.title);
     EXPECT_EQ(d.pictureName, v.picture);
     EXPECT_EQ(d.diskLetter, v.disk);
-    EXPECT_EQ(d.swapOneDrive, oneDrive(v.disk));
-    EXPECT_EQ(d.closeFilesOnQuit, v.closeFiles);
   }
 }
 

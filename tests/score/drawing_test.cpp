@@ -27,7 +27,7 @@ TEST_P(TestPool, RowHoldsItsLessonRecord) {
   const PoolRow p = GetParam();
   BankReader reader(bankText());
   const auto tables = LoadQuestionBank(reader);
-  const auto pool = fillTestPool(reader, poolLessons(p.jobClass));
+  const auto pool = FillTestPool(reader, poolLessons(p.jobClass));
   ASSERT_GE(pool.size(), static_cast<std::size_t>(p.poolRow));
   EXPECT_EQ(pool[p.poolRow - 1], (*tables)[p.lesson - 1][p.lessonRow - 1]);
 }
@@ -42,9 +42,9 @@ INSTANTIATE_TEST_SUITE_P(Rows, TestPool,
 
 TEST(TestPool, SizesByJobClass) {
   BankReader reader(bankText());
-  EXPECT_EQ(fillTestPool(reader, poolLessons('W')).size(), 200u);
-  EXPECT_EQ(fillTestPool(reader, poolLessons('C')).size(), 100u);
-  EXPECT_EQ(fillTestPool(reader, poolLessons('M')).size(), 140u);
+  EXPECT_EQ(FillTestPool(reader, poolLessons('W')).size(), 200u);
+  EXPECT_EQ(FillTestPool(reader, poolLessons('C')).size(), 100u);
+  EXPECT_EQ(FillTestPool(reader, poolLessons('M')).size(), 140u);
   EXPECT_EQ(reader.fieldsRead(), 600);
 }
 

@@ -86,7 +86,7 @@ TEST(LessonTables, RowsHoldTheirBankRecords) {
   };
   for (const Row r : {Row{1, 1, 1}, Row{3, 1, 41}, Row{8, 5, 145}, Row{10, 14, 194}, Row{10, 20, 200}}) {
     BankReader one(lines[static_cast<std::size_t>(r.record - 1)]);
-    EXPECT_EQ((*tables)[r.lesson - 1][r.row - 1], valdor::score::readQuestion(one))
+    EXPECT_EQ((*tables)[r.lesson - 1][r.row - 1], valdor::score::ReadQuestion(one))
         << "lesson " << r.lesson << " row " << r.row;
   }
 }

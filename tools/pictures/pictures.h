@@ -12,7 +12,8 @@ struct Picture {
   void (*draw)(Canvas&);
 };
 
-// All twelve pictures in the order MAIN, lessons 1 to 10, SCORE.
+// All twelve pictures in the order MAIN, lessons 1 to 10, SCORE: the one
+// list of the picture files, which the build writes and installs.
 std::span<const Picture> allPictures();
 
 void drawIntroPicture(Canvas& c);

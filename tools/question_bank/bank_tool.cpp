@@ -10,13 +10,14 @@
 #include <vector>
 
 #include "cpp_literal.h"
+#include "question_bank.h"
 #include "stored_form.h"
 
 namespace {
 
-constexpr int kLessons = 10;
-constexpr int kRecordsPerLesson = 20;
-constexpr int kFieldsPerRecord = 3;
+using valdor::score::kFieldsPerQuestion;
+using valdor::score::kLessons;
+using valdor::score::kQuestionsPerLesson;
 
 bool readFile(const std::string& path, std::string& bytes) {
   std::ifstream in(path, std::ios::binary);
@@ -47,8 +48,9 @@ std::string checkLesson(const std::string& bytes, std::string& records) {
         ++fields;
         if (f.endsLine) break;
       }
-      if (fields != kFieldsPerRecord)
-        return std::to_string(line) + ": " + std::to_string(fields) + " fields instead of 3";
+      if (fields != kFieldsPerQuestion)
+        return std::to_string(line) + ": " + std::to_string(fields) + " fields instead of " +
+               std::to_string(kFieldsPerQuestion);
     } catch (const BankFormatError& e) {
       return std::to_string(line) + ": " + e.what();
     }
@@ -56,8 +58,8 @@ std::string checkLesson(const std::string& bytes, std::string& records) {
     records += '\n';
     pos = end + 1;
   }
-  if (line != kRecordsPerLesson)
-    return std::to_string(line) + " records instead of " + std::to_string(kRecordsPerLesson);
+  if (line != kQuestionsPerLesson)
+    return std::to_string(line) + " records instead of " + std::to_string(kQuestionsPerLesson);
   return {};
 }
 
