@@ -11,14 +11,11 @@
 #include <cstring>
 
 #include "errors.h"
+#include "port_write.h"
 
 namespace rt {
 
 namespace {
-// How long a write that finds the pipe full waits before it looks again
-// whether the command is still there.
-constexpr int kFullPipeWaitMs = 10;
-
 [[noreturn]] void cannotStart(const std::string& name, int e) {
   throw RuntimeError(err::DeviceTimeout, "print command " + name + " cannot be started: " + std::strerror(e));
 }
@@ -29,7 +26,8 @@ void closeFd(int& fd) {
 }
 }  // namespace
 
-PrintCommand::PrintCommand(const std::vector<std::string>& words) {
+PrintCommand::PrintCommand(const std::vector<std::string>& words, std::chrono::milliseconds patience)
+    : patience_(patience) {
   if (words.empty()) cannotStart("(none)", ENOENT);
   std::vector<std::string> argvText = words;
   std::vector<char*> argv;
@@ -74,42 +72,38 @@ PrintCommand::PrintCommand(const std::vector<std::string>& words) {
     abandon();
     cannotStart(words[0], execError);
   }
-  ::fcntl(input_, F_SETFL, ::fcntl(input_, F_GETFL) | O_NONBLOCK);
+  // Without this a command that stops reading would hold the program in
+  // its write for good.
+  const int flags = ::fcntl(input_, F_GETFL);
+  if (flags < 0 || ::fcntl(input_, F_SETFL, flags | O_NONBLOCK) != 0) {
+    const int e = errno;
+    abandon();
+    cannotStart(words[0], e);
+  }
 }
 
 PrintCommand::~PrintCommand() {
   closeFd(input_);
+  if (pid_ > 0 && !awaitEnd()) ::kill(pid_, SIGKILL);
   if (pid_ > 0) wait();
   closeFd(kept_);
 }
 
 void PrintCommand::write(std::string_view bytes) {
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t w = ::write(input_, bytes.data() + done, bytes.size() - done);
-    if (w >= 0) {
-      done += static_cast<std::size_t>(w);
-      continue;
-    }
-    if (errno == EINTR) continue;
-    if (errno != EAGAIN && errno != EWOULDBLOCK)
-      throw RuntimeError(err::OutOfPaper, std::string("print command input: ") + std::strerror(errno));
+  writeToPort(input_, bytes, patience_, [this] {
     if (ended()) throw RuntimeError(err::OutOfPaper, "print command stopped reading");
-    pollfd p{input_, POLLOUT, 0};
-    ::poll(&p, 1, kFullPipeWaitMs);
-  }
+  });
 }
 
 void PrintCommand::finish() {
   closeFd(input_);
-  if (pid_ > 0) wait();
-  int unread = 0;
-  if (::ioctl(kept_, FIONREAD, &unread) != 0) unread = 0;
+  if (!awaitEnd()) throw RuntimeError(err::DeviceTimeout, "print command does not answer");
+  const int left = unread();
   closeFd(kept_);
-  if (!WIFEXITED(status_) || WEXITSTATUS(status_) != 0)
-    throw RuntimeError(err::OutOfPaper, "print command failed");
-  if (unread > 0)
-    throw RuntimeError(err::OutOfPaper, "print command left " + std::to_string(unread) + " bytes unread");
+  if (WIFSIGNALED(status_))
+    throw RuntimeError(err::OutOfPaper, "print command killed by signal " + std::to_string(WTERMSIG(status_)));
+  if (!WIFEXITED(status_) || WEXITSTATUS(status_) != 0) throw RuntimeError(err::OutOfPaper, "print command failed");
+  if (left > 0) throw RuntimeError(err::OutOfPaper, "print command left " + std::to_string(left) + " bytes unread");
 }
 
 void PrintCommand::abandon() {
@@ -127,6 +121,30 @@ bool PrintCommand::ended() {
   if (r == 0) return false;
   pid_ = -1;
   return true;
+}
+
+// The command has its patience afresh each time it takes bytes.
+bool PrintCommand::awaitEnd() {
+  using Steady = std::chrono::steady_clock;
+  auto lastTaken = Steady::now();
+  int left = unread();
+  while (!ended()) {
+    const int now = unread();
+    if (now < left) {
+      left = now;
+      lastTaken = Steady::now();
+    } else if (Steady::now() - lastTaken >= patience_) {
+      return false;
+    }
+    ::poll(nullptr, 0, kPortWaitMs);
+  }
+  return true;
+}
+
+int PrintCommand::unread() const {
+  int n = 0;
+  if (kept_ < 0 || ::ioctl(kept_, FIONREAD, &n) != 0) return 0;
+  return n;
 }
 
 void PrintCommand::wait() {

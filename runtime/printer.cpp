@@ -7,10 +7,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <sstream>
 
 #include "errors.h"
+#include "port_write.h"
 #include "print_command.h"
 
 namespace rt {
@@ -62,7 +62,7 @@ void Printer::send(std::string_view bytes) {
 // so far.
 PrintCommand& Printer::commandRun() {
   if (!run_) {
-    run_ = std::make_unique<PrintCommand>(commandWords_);
+    run_ = std::make_unique<PrintCommand>(commandWords_, patience());
     run_->write(job_);
   }
   return *run_;
@@ -80,6 +80,11 @@ void Printer::sendToCommand(std::string_view bytes) {
 
 void Printer::endJob() {
   if (settings_.printCommand.empty()) {
+    if (!job_.empty()) {
+      openFile();
+      writeToFile(job_);
+      job_.clear();
+    }
     closeFile();
     return;
   }
@@ -99,44 +104,50 @@ void Printer::abandonRun() {
   run_.reset();
 }
 
-// ---- a file or device: each line as it is sent
+// ---- a printer file: the printout at its end; a device: each line
 
 void Printer::openFile() {
   if (fd_ >= 0) return;
   const std::string path = settings_.printer.empty() ? kSpoolFile : settings_.printer;
-  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC | O_NOCTTY, 0666);
+  // Not blocking: a device that takes nothing (a pipe nobody reads) must
+  // not hold the program for good.
+  fd_ = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
   if (fd_ < 0) throw RuntimeError(err::DeviceTimeout, "printer " + path + " does not answer");
   struct stat st{};
   regularFile_ = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
 }
 
+// The file is opened at the first line, so that a printer file that
+// cannot be opened shows at once.
 void Printer::sendToFile(std::string_view bytes) {
   openFile();
-  // Several sessions may print into one spool file. Each line goes in under
-  // an exclusive lock, so a line that fails half-way (a full disk) can be
-  // cut off again without touching another session's lines, and the retry
-  // leaves the file as a working printer would have.
-  off_t lineStart = -1;
+  if (regularFile_)
+    job_.append(bytes);
+  else
+    writeToFile(bytes);
+}
+
+// Several sessions may print into one printer file. A printout goes in
+// under an exclusive lock, so that it stands whole between the others, and
+// one that fails half-way (a full disk) can be cut off again without
+// touching another session's printout: the retry leaves the file as a
+// working printer would have.
+void Printer::writeToFile(std::string_view bytes) {
+  off_t blockStart = -1;
   if (regularFile_) {
     while (::flock(fd_, LOCK_EX) != 0 && errno == EINTR) {
     }
     struct stat st{};
-    if (::fstat(fd_, &st) == 0) lineStart = st.st_size;
+    if (::fstat(fd_, &st) == 0) blockStart = st.st_size;
   }
-  std::size_t done = 0;
-  while (done < bytes.size()) {
-    const ssize_t w = ::write(fd_, bytes.data() + done, bytes.size() - done);
-    if (w >= 0) {
-      done += static_cast<std::size_t>(w);
-      continue;
-    }
-    if (errno == EINTR) continue;
-    const int e = errno;
-    if (lineStart >= 0 && ::ftruncate(fd_, lineStart) != 0) {
-      // the part of the line stays; nothing more can be done for it
+  try {
+    writeToPort(fd_, bytes, patience());
+  } catch (const RuntimeError&) {
+    if (blockStart >= 0 && ::ftruncate(fd_, blockStart) != 0) {
+      // the part of the block stays; nothing more can be done for it
     }
     closeFile();  // the lock goes with the descriptor
-    throw RuntimeError(err::OutOfPaper, std::string("printer write failed: ") + std::strerror(e));
+    throw;
   }
   if (regularFile_) ::flock(fd_, LOCK_UN);
 }
@@ -148,6 +159,13 @@ void Printer::closeFile() {
 
 void Printer::close() {
   run_.reset();
+  if (fd_ >= 0 && !job_.empty()) {
+    try {
+      writeToFile(job_);
+    } catch (const RuntimeError&) {
+      // the program is leaving: nothing more can be done for the printout
+    }
+  }
   job_.clear();
   closeFile();
 }

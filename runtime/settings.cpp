@@ -24,6 +24,11 @@ Settings Settings::fromEnvironment() {
   if (s.countMicros < 0) s.countMicros = 0;
   s.printer = env("VALDOR_PRINTER");
   s.printCommand = env("VALDOR_PRINT_COMMAND");
+  // A whole number of seconds up to a year; anything else is damaged and
+  // leaves the default.
+  constexpr long kMaxSeconds = 366L * 24 * 3600;
+  const long timeout = envNumber("VALDOR_PRINT_TIMEOUT", 0);
+  if (timeout > 0 && timeout <= kMaxSeconds) s.printTimeoutMs = timeout * 1000;
   s.driveA = env("VALDOR_DRIVE_A");
   s.driveB = env("VALDOR_DRIVE_B");
   s.dateOffsetDays = envNumber("VALDOR_DATE_OFFSET", 0);

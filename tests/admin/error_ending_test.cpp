@@ -59,9 +59,10 @@ class PrinterFaultTest : public AdminTest {
   std::string reference;
 };
 
-TEST_F(PrinterFaultTest, APrinterSwitchedOffMidReportGoesOnFromTheFailedLine) {
-  // The printer takes 30 lines and then fails (off or out of paper) until
-  // the supervisor switches it on at the banner.
+TEST_F(PrinterFaultTest, APrinterFileThatFillsMidReportGetsTheWholeReportAfterTheSpaceBar) {
+  // The disk of the printer file has room for 30 lines of the report: the
+  // report, sent whole at its end, is refused (out of paper) until the
+  // supervisor makes room at the banner.
   ::signal(SIGXFSZ, SIG_IGN);
   rlimit old{};
   ::getrlimit(RLIMIT_FSIZE, &old);
@@ -119,7 +120,7 @@ TEST_P(ReportThroughAFailingCommand, ShowsThePrinterScreenThenTheCommandGetsTheR
   ASSERT_GT(reference.size(), 1000u);
   test::PrintCommandStub stub(c.fault);
   rt::Settings s = settings();
-  s.printCommand = stub.command();
+  stub.use(s);
   std::optional<rt::Screen> errorScreen;
   const auto out = run(KeyScript{}.type("41").line("JOHN SMITH").type("x").space(), s, [&](const rt::Screen& shown) {
     if (!errorScreen && banner(shown, 18, 2, c.line18)) {

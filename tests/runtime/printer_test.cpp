@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <thread>
 #include <vector>
 
 #include "harness.h"
@@ -83,6 +89,7 @@ TEST(Printer, TheRetrySendsTheFailedLineAgain) {
   fs::remove_all("lpt");
   rt.lprint("LINE 2");
   rt.lprint("LINE 3");
+  rt.endPrintout();
   EXPECT_EQ(calls, 1);
   EXPECT_EQ(dir.read("lpt/out.txt"), "LINE 2\r\nLINE 3\r\n");
 }
@@ -129,7 +136,7 @@ TEST_P(PrintCommandFault, IsAPrinterErrorAndTheNextRunGetsTheWholePrintout) {
   test::ScratchDir dir;
   test::PrintCommandStub stub(c.fault);
   rt::Settings s = test::Session::quickSettings();
-  s.printCommand = stub.command();
+  stub.use(s);
   test::Session session({}, s);
   auto& rt = session.runtime();
   int sent = 0, calls = 0, firstAt = -1;
@@ -165,8 +172,20 @@ INSTANTIATE_TEST_SUITE_P(
         CommandCase{"ExitsNonZero", Fault::ExitsNonZero, 60, 1, rt::err::OutOfPaper, CommandCase::TheEnd},
         CommandCase{"ReadsALittle", Fault::ReadsALittle, 60, 1, rt::err::OutOfPaper, CommandCase::TheEnd},
         CommandCase{"ReadsALittleTwice", Fault::ReadsALittle, 60, 2, rt::err::OutOfPaper, CommandCase::TheEnd},
+        CommandCase{"KilledBySignal", Fault::KilledBySignal, 60, 1, rt::err::OutOfPaper, CommandCase::TheEnd},
+        CommandCase{"Sleeps", Fault::Sleeps, 60, 1, rt::err::DeviceTimeout, CommandCase::TheEnd},
+        CommandCase{"SleepsTwice", Fault::Sleeps, 60, 2, rt::err::DeviceTimeout, CommandCase::TheEnd},
+        CommandCase{"ReadsALittleThenStalls", Fault::ReadsALittleThenStalls, 60, 1, rt::err::DeviceTimeout,
+                    CommandCase::TheEnd},
+        CommandCase{"WritesToAFifoNobodyReads", Fault::WritesToAFifoNobodyReads, 60, 1, rt::err::DeviceTimeout,
+                    CommandCase::TheEnd},
         CommandCase{"BigExitsNonZero", Fault::ExitsNonZero, 2000, 1, rt::err::OutOfPaper, CommandCase::ALaterLine},
-        CommandCase{"BigReadsALittle", Fault::ReadsALittle, 2000, 1, rt::err::OutOfPaper, CommandCase::ALaterLine}),
+        CommandCase{"BigReadsALittle", Fault::ReadsALittle, 2000, 1, rt::err::OutOfPaper, CommandCase::ALaterLine},
+        CommandCase{"BigSleeps", Fault::Sleeps, 2000, 1, rt::err::DeviceTimeout, CommandCase::ALaterLine},
+        CommandCase{"BigReadsALittleThenStalls", Fault::ReadsALittleThenStalls, 2000, 1, rt::err::DeviceTimeout,
+                    CommandCase::ALaterLine},
+        CommandCase{"BigWritesToAFifoNobodyReads", Fault::WritesToAFifoNobodyReads, 2000, 1,
+                    rt::err::DeviceTimeout, CommandCase::ALaterLine}),
     test::namedBy([](const CommandCase& c) { return std::string(c.name); }));
 
 TEST(Printer, EachPrintoutIsARunOfTheCommand) {
@@ -184,6 +203,137 @@ TEST(Printer, EachPrintoutIsARunOfTheCommand) {
   p.endJob();
   EXPECT_EQ(stub.received(), "FIRST\r\nSECOND\r\n");
   EXPECT_EQ(stub.runs(), 2);
+}
+
+// A program that leaves while its print command neither reads nor ends
+// does not wait for it beyond the patience: the run is ended.
+TEST(Printer, LeavingEndsACommandThatDoesNotAnswer) {
+  test::ScratchDir dir;
+  test::PrintCommandStub stub(Fault::Sleeps);
+  rt::Settings s;
+  stub.use(s);
+  rt::Printer p(s);
+  p.printLine("HALF A PRINTOUT");
+  ::alarm(30);  // a test that would wait for good ends instead
+  p.close();
+  ::alarm(0);
+  EXPECT_EQ(stub.runs(), 1);
+}
+
+// A command that works is never cut off, however slow: one that takes its
+// printout a little at a time (longer than the patience in all), sent line
+// by line or at once as a new run gets a kept printout, and one that ends a
+// while after it has taken the printout.
+struct SlowCase {
+  const char* name;
+  const char* script;  // shell lines that fill the file "$OUT"
+  bool atOnce;         // the printout in one write
+};
+
+constexpr const char* kInParts =
+    "while head -c 32768 > \"$OUT.part\" && [ -s \"$OUT.part\" ]; do\n"
+    "  cat \"$OUT.part\" >> \"$OUT\"; sleep 0.1\ndone";
+
+void PrintTo(const SlowCase& c, std::ostream* os) { *os << c.name; }
+
+class SlowCommand : public ::testing::TestWithParam<SlowCase> {};
+
+TEST_P(SlowCommand, IsNotCutOff) {
+  test::ScratchDir dir;
+  const std::string command = dir.path() + "/print-command";
+  dir.write("print-command", "#!/bin/sh\nOUT='" + dir.path() + "/received'\n" + GetParam().script + "\n");
+  ::chmod(command.c_str(), 0755);
+  rt::Settings s;
+  s.printCommand = command;
+  s.printTimeoutMs = test::PrintCommandStub::kPatienceMs;
+  const auto lines = printoutLines(2000);
+  rt::Printer p(s);
+  if (GetParam().atOnce)
+    p.print(bytesOf(lines));
+  else
+    for (const auto& l : lines) p.printLine(l);
+  EXPECT_NO_THROW(p.endJob());
+  EXPECT_TRUE(dir.read("received") == bytesOf(lines)) << dir.read("received").size() << " bytes received";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, SlowCommand,
+    ::testing::Values(SlowCase{"TakesItsInputInParts", kInParts, false},
+                      SlowCase{"TakesItsInputInPartsFromOneWrite", kInParts, true},
+                      SlowCase{"EndsAWhileAfterItsInput", "cat > \"$OUT\"; sleep 0.1", false}),
+    test::namedBy([](const SlowCase& c) { return std::string(c.name); }));
+
+struct PatienceCase {
+  const char* value;  // of VALDOR_PRINT_TIMEOUT, in seconds
+  long ms;
+};
+
+void PrintTo(const PatienceCase& c, std::ostream* os) { *os << '"' << c.value << '"'; }
+
+class PrintTimeoutSetting : public ::testing::TestWithParam<PatienceCase> {};
+
+TEST_P(PrintTimeoutSetting, IsWholeSecondsUpToAYear) {
+  ::setenv("VALDOR_PRINT_TIMEOUT", GetParam().value, 1);
+  const rt::Settings s = rt::Settings::fromEnvironment();
+  ::unsetenv("VALDOR_PRINT_TIMEOUT");
+  EXPECT_EQ(s.printTimeoutMs, GetParam().ms);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, PrintTimeoutSetting,
+                         ::testing::Values(PatienceCase{"", 30000}, PatienceCase{"5", 5000},
+                                           PatienceCase{"31622400", 31622400000L}, PatienceCase{"0", 30000},
+                                           PatienceCase{"-5", 30000}, PatienceCase{"2.5", 30000},
+                                           PatienceCase{"31622401", 30000},
+                                           PatienceCase{"9223372036854775807", 30000}),
+                         test::namedBy([](const PatienceCase& c) { return test::spelledOut(c.value); }));
+
+// ---- a printer file that several sessions share
+
+// Two sessions print long printouts into one printer file at the same
+// time, each line after a pause, so that the printouts overlap: each lands
+// whole, one after the other.
+TEST(Printer, TwoSessionsPrintingAtOnceLeaveEachPrintoutWhole) {
+  test::ScratchDir dir;
+  dir.write(rt::kSpoolFile, "");  // as the set-up leaves it
+  auto printout = [](const std::string& who) {
+    std::vector<std::string> lines;
+    for (int i = 1; i <= 300; ++i) lines.push_back(who + " LINE " + std::to_string(i) + std::string(60, '.'));
+    lines.push_back("\x0C");
+    return lines;
+  };
+  int go[2];
+  ASSERT_EQ(::pipe(go), 0);
+  std::vector<pid_t> sessions;
+  for (const char* who : {"ANN", "BOB"}) {
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+      ::close(go[1]);
+      char c;
+      [[maybe_unused]] const ssize_t n = ::read(go[0], &c, 1);  // both start together
+      try {
+        rt::Printer p(rt::Settings{});
+        for (const auto& l : printout(who)) {
+          p.printLine(l);
+          ::usleep(200);
+        }
+        p.endJob();
+      } catch (const rt::RuntimeError&) {
+        ::_exit(1);
+      }
+      ::_exit(0);
+    }
+    sessions.push_back(pid);
+  }
+  ::close(go[0]);
+  ::close(go[1]);
+  for (const pid_t pid : sessions) {
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  const std::string ann = bytesOf(printout("ANN")), bob = bytesOf(printout("BOB"));
+  const std::string file = dir.read(rt::kSpoolFile);
+  EXPECT_TRUE(file == ann + bob || file == bob + ann) << file.substr(0, 400);
 }
 
 // ---- a printer file that runs out of room
@@ -212,50 +362,118 @@ void liftFileSizeLimit() {
   ::setrlimit(RLIMIT_FSIZE, &r);
 }
 
+constexpr std::string_view kOurPrintout = "LESSON 1:  ONE\r\nLESSON 2:  TWO\r\nLESSON 3:  THREE\r\n\x0C\r\n";
+
 struct FullFileCase {
   const char* name;
-  std::size_t roomAfterSecondLine;  // bytes the disk still takes after our second line
+  const char* before;  // what the file held (the set-up makes it empty)
+  std::size_t room;    // bytes of our printout that the disk still takes
 };
 
 void PrintTo(const FullFileCase& c, std::ostream* os) { *os << c.name; }
 
 class FullPrinterFile : public ::testing::TestWithParam<FullFileCase> {};
 
-// Another session has printed before and between our lines. The disk fills
-// within our third line; the supervisor makes room and the line is sent
-// again: the file holds each line once and whole, the other session's too.
-TEST_P(FullPrinterFile, AFailedLineLeavesNothingOfItself) {
+// The disk fills within our printout. Another session prints while our
+// printer screen waits; the supervisor makes room and our printout is sent
+// again: the file holds each printout once and whole.
+TEST_P(FullPrinterFile, AFailedPrintoutLeavesNothingOfItself) {
+  const FullFileCase& c = GetParam();
   test::ScratchDir dir;
-  dir.write("LPT1.PRN", "EARLIER PRINTOUT\r\n");
-  const std::string before = "EARLIER PRINTOUT\r\nLESSON 1:  ONE\r\nOTHER SESSION\r\nLESSON 2:  TWO\r\n";
-  const int status = withFileSizeLimit(before.size() + GetParam().roomAfterSecondLine, [] {
+  dir.write(rt::kSpoolFile, c.before);
+  const int status = withFileSizeLimit(std::string_view(c.before).size() + c.room, [] {
     rt::Printer ours(rt::Settings{});
-    rt::Printer theirs(rt::Settings{});
     ours.printLine("LESSON 1:  ONE");
-    theirs.printLine("OTHER SESSION");
-    theirs.close();
     ours.printLine("LESSON 2:  TWO");
+    ours.printLine("LESSON 3:  THREE");
+    ours.printLine("\x0C");
     int faults = 0;
     try {
-      ours.printLine("LESSON 3:  THREE");
+      ours.endJob();
     } catch (const rt::RuntimeError& e) {
       if (e.code() != rt::err::OutOfPaper) return 50;
       ++faults;
       liftFileSizeLimit();
-      ours.printLine("LESSON 3:  THREE");
+      rt::Printer theirs(rt::Settings{});
+      theirs.printLine("OTHER SESSION");
+      theirs.endJob();
+      ours.endJob();
     }
-    ours.printLine("\x0C");
-    ours.endJob();
     return faults;
   });
   EXPECT_EQ(status, 1);
-  EXPECT_EQ(dir.read("LPT1.PRN"), before + "LESSON 3:  THREE\r\n\x0C\r\n");
+  EXPECT_EQ(dir.read(rt::kSpoolFile), c.before + std::string("OTHER SESSION\r\n") + std::string(kOurPrintout));
 }
 
-INSTANTIATE_TEST_SUITE_P(Room, FullPrinterFile,
-                         ::testing::Values(FullFileCase{"NoneLeft", 0}, FullFileCase{"OneByte", 1},
-                                           FullFileCase{"AllButTheLineEnd", 16}),
+INSTANTIATE_TEST_SUITE_P(
+    Room, FullPrinterFile,
+    ::testing::Values(FullFileCase{"EmptyFileWithRoomForPartOfTheFirstLine", "", 5},
+                      FullFileCase{"NoneLeft", "EARLIER PRINTOUT\r\n", 0},
+                      FullFileCase{"OneByte", "EARLIER PRINTOUT\r\n", 1},
+                      FullFileCase{"AllButTheLastLineEnd", "EARLIER PRINTOUT\r\n", kOurPrintout.size() - 1}),
     test::namedBy([](const FullFileCase& c) { return std::string(c.name); }));
+
+// ---- a device
+
+// A printer device that is a pipe nobody reads, not even opened at the
+// other end or opened and never read, does not answer: at once, or when
+// it has taken no byte for the patience. Once a reader takes the bytes, the
+// retry goes on from the line that failed, and the reader gets the whole
+// printout.
+struct PipeCase {
+  const char* name;
+  bool opened;  // at the other end, before the printout
+};
+
+void PrintTo(const PipeCase& c, std::ostream* os) { *os << c.name; }
+
+class PrinterPipe : public ::testing::TestWithParam<PipeCase> {};
+
+TEST_P(PrinterPipe, NobodyReadingItIsAPrinterThatDoesNotAnswer) {
+  test::ScratchDir dir;
+  const std::string port = dir.path() + "/lp0";
+  ASSERT_EQ(::mkfifo(port.c_str(), 0600), 0);
+  int reader = GetParam().opened ? ::open(port.c_str(), O_RDONLY | O_NONBLOCK) : -1;
+  std::atomic<bool> done{false};
+  std::string received;
+  std::thread drain;
+  rt::Settings s = test::Session::quickSettings();
+  s.printer = port;
+  s.printTimeoutMs = test::PrintCommandStub::kPatienceMs;
+  test::Session session({}, s);
+  auto& rt = session.runtime();
+  int calls = 0;
+  rt.onError([&](int code) {
+    EXPECT_EQ(code, rt::err::DeviceTimeout);
+    if (++calls > 1) return rt::ErrorAction::Retry;
+    if (reader < 0) reader = ::open(port.c_str(), O_RDONLY | O_NONBLOCK);
+    drain = std::thread([&] {
+      char buf[4096];
+      for (;;) {
+        const ssize_t n = ::read(reader, buf, sizeof buf);
+        if (n > 0)
+          received.append(buf, static_cast<std::size_t>(n));
+        else if (done)
+          break;
+        else
+          ::poll(nullptr, 0, 1);
+      }
+    });
+    return rt::ErrorAction::Retry;
+  });
+  const auto lines = printoutLines(1000);  // more than the pipe holds
+  for (const auto& l : lines) rt.lprint(l);
+  rt.endPrintout();
+  done = true;
+  if (drain.joinable()) drain.join();
+  ::close(reader);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(received == bytesOf(lines)) << received.size() << " bytes received";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pipes, PrinterPipe,
+                         ::testing::Values(PipeCase{"NotOpened", false}, PipeCase{"OpenedButNotRead", true}),
+                         test::namedBy([](const PipeCase& c) { return std::string(c.name); }));
 
 TEST(Printer, AFullDeviceIsAPrinterOff) {
   rt::Settings s;

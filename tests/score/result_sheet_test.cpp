@@ -258,7 +258,7 @@ TEST_P(ResultSheetThroughAFailingCommand, ShowsThePrinterScreenThenTheCommandGet
   const std::string reference = printedSheet(quizBlock(1), 7);
   test::PrintCommandStub stub(c.fault);
   rt::Settings settings;
-  settings.printCommand = stub.command();
+  stub.use(settings);
   QuizRun run(rt::KeyScript().space().space().type("Y").space(), firstRight(7), settings);
   std::optional<rt::Screen> errorScreen;
   run.display.when(c.line18, 1, [&] {

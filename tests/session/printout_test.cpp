@@ -313,7 +313,7 @@ TEST_P(OutlineThroughAFailingCommand, ShowsThePrinterScreenThenTheCommandGetsThe
   const std::string reference = print("W");
   test::PrintCommandStub stub(c.fault);
   rt::Settings settings = test::Session::quickSettings();
-  settings.printCommand = stub.command();
+  stub.use(settings);
   std::optional<rt::Screen> errorScreen;
   runMain("W", rt::KeyScript{}.fn(2).space(), settings, "", [&] {
     session->display().when(c.line18, 1, [&] {

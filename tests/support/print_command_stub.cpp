@@ -30,6 +30,13 @@ PrintCommandStub::PrintCommandStub(Fault fault) {
     case Fault::Missing: break;
     case Fault::ExitsNonZero: writeScript("exec false"); break;
     case Fault::ReadsALittle: writeScript("exec head -c 100 >/dev/null"); break;
+    case Fault::KilledBySignal: writeScript("cat >/dev/null; kill -KILL $$"); break;
+    case Fault::Sleeps: writeScript("exec sleep 3600"); break;
+    case Fault::ReadsALittleThenStalls: writeScript("head -c 100 >/dev/null; exec sleep 3600"); break;
+    case Fault::WritesToAFifoNobodyReads:
+      if (::mkfifo((dir_ + "/lp0").c_str(), 0600) != 0) throw std::runtime_error("mkfifo failed");
+      writeScript("exec cat > '" + dir_ + "/lp0'");
+      break;
   }
 }
 
@@ -54,6 +61,11 @@ void PrintCommandStub::fix() const {
   writeScript("cat >> '" + dir_ + "/received' && echo end >> '" + dir_ + "/ends'");
 }
 
+void PrintCommandStub::use(rt::Settings& s) const {
+  s.printCommand = command();
+  s.printTimeoutMs = kPatienceMs;
+}
+
 std::string PrintCommandStub::received() const { return readFile(dir_ + "/received"); }
 
 int PrintCommandStub::runs() const {
@@ -70,8 +82,10 @@ std::vector<PrintCommandCase> printCommandCases(const std::string& noAnswer18, c
                                                 const std::string& off18, const std::string& off22) {
   using Fault = PrintCommandStub::Fault;
   return {{"Missing", Fault::Missing, noAnswer18, noAnswer22},
+          {"Sleeps", Fault::Sleeps, noAnswer18, noAnswer22},
           {"ExitsNonZero", Fault::ExitsNonZero, off18, off22},
-          {"ReadsALittle", Fault::ReadsALittle, off18, off22}};
+          {"ReadsALittle", Fault::ReadsALittle, off18, off22},
+          {"KilledBySignal", Fault::KilledBySignal, off18, off22}};
 }
 
 void expectPrinterScreen(const rt::Screen& screen, const PrintCommandCase& c) {

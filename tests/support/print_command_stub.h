@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "screen.h"
+#include "settings.h"
 
 namespace test {
 
@@ -21,7 +22,14 @@ class PrintCommandStub {
     Missing,       // the command is not there
     ExitsNonZero,  // `false`: reads nothing, ends with status 1
     ReadsALittle,  // `head -c 100`: takes 100 bytes and ends with status 0
+    KilledBySignal,          // takes all its input, then is killed (SIGKILL)
+    Sleeps,                  // neither reads nor ends
+    ReadsALittleThenStalls,  // takes 100 bytes, then neither reads nor ends
+    WritesToAFifoNobodyReads,  // waits for good to open the printer it writes to
   };
+  // The printer's patience in the tests: how long a command that takes no
+  // byte and does not end is waited for.
+  static constexpr long kPatienceMs = 300;
   explicit PrintCommandStub(Fault fault);
   ~PrintCommandStub();
   PrintCommandStub(const PrintCommandStub&) = delete;
@@ -29,6 +37,8 @@ class PrintCommandStub {
 
   // The value for the print command setting.
   std::string command() const { return dir_ + "/print-command"; }
+  // Sets the print command, and the patience of the tests, in `s`.
+  void use(rt::Settings& s) const;
   // The queue is mended: every later run takes its whole input.
   void fix() const;
   // What the runs since fix() received, one after another.
@@ -51,8 +61,9 @@ struct PrintCommandCase {
   PrintCommandStub::Fault fault;
   std::string line18, line22;  // at row 18, column 2 and row 22, column 10
 };
-// The three faults: the missing command with the lines of the screen for a
-// printer that does not answer, the two others with those for a printer off.
+// The faults of a print command, each with the lines of its screen: a
+// printer that does not answer (a missing command, one that neither reads
+// nor ends) or a printer off (one that fails, stops reading or is killed).
 std::vector<PrintCommandCase> printCommandCases(const std::string& noAnswer18, const std::string& noAnswer22,
                                                 const std::string& off18, const std::string& off22);
 inline void PrintTo(const PrintCommandCase& c, std::ostream* os) { *os << c.name; }
