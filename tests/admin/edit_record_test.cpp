@@ -16,6 +16,7 @@
 #include "admin_fixture.h"
 #include "admin_program.h"
 #include "child_process.h"
+#include "write_refusal.h"
 
 namespace admintest {
 namespace {
@@ -359,6 +360,46 @@ TEST_F(EditRecordTest, AnEditOrDeletionOnItsErrorScreenHoldsUpNoSession) {
     g[2] = " 88";
     EXPECT_EQ(slot(2), trainee("JOHN SMITH", "   ", g));
     EXPECT_EQ(slot(1), trainee("ANN LEE"));
+  }
+}
+
+// The trainee file is readable but not writable for the supervisor when
+// ADMIN opens it at the name question (ADMIN opens it for reading only).
+// Mended before the change is written, the change goes through; left so,
+// the write is refused: the unrecoverable error, nothing written, and ADMIN
+// ends after its pause.
+TEST_F(EditRecordTest, AChangeToAFileWhoseModeRefusedWritingIsWrittenOnceTheModeIsMended) {
+  const struct {
+    const char* what;
+    KeyScript keys;
+    const char* waiting;  // on the screen where the mode is mended
+    bool mended;
+    std::string stored;   // slot 1 afterwards
+  } cases[] = {
+      {"name edit", toEditMenu().type("1").line("JACK SMITH").type("N").space(), "What do you want to edit?", true,
+       trainee("JACK SMITH")},
+      {"deletion", KeyScript{}.type("32").line("JOHN SMITH").type("Y"), "ARE YOU SURE THIS IS THE RECORD", true,
+       emptySlot()},
+      {"name edit, not mended", toEditMenu().type("1").line("JACK SMITH"), "What do you want to edit?", false,
+       trainee("JOHN SMITH")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeTrainees({trainee("JOHN SMITH"), trainee("ANN LEE")});
+    test::WriteRefusal refusal(dir.path() + "/CONFIG3.DAT");
+    ASSERT_TRUE(refusal.refused());
+    const auto out = run(c.keys, [&](const rt::Screen& s) {
+      if (c.mended && s.find(c.waiting).first) refusal.mend();
+    });
+    EXPECT_EQ(slot(1), c.stored);
+    EXPECT_EQ(slot(2), trainee("ANN LEE"));
+    EXPECT_EQ(trainees().size(), 2u * 79);
+    const bool refusedShown = wasShown(18, 22, "U N R E C O V E R A B L E  E R R O R");
+    EXPECT_EQ(refusedShown, !c.mended);
+    if (!c.mended) {
+      ASSERT_TRUE(out.exit);
+      EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::End);
+    }
   }
 }
 
