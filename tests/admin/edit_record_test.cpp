@@ -249,24 +249,30 @@ std::function<void(const rt::Screen&)> replaceSlotAtEditMenu(const std::string& 
 // name or a number into the free slot nor marks into the newcomer's
 // lessons, and says so; the edit ends there, so no later change of it can
 // reach the slot either, and the supervisor is back at the edit/delete menu.
+// A trainee whose name was blanked is found by the empty name; the slot
+// emptied meanwhile holds a blank name too, and is still not his.
 TEST_F(EditRecordTest, AChangeToASlotThatChangedHandsMeanwhileWritesNothingAndSaysSo) {
   const std::string newcomer = trainee("MARY NEW", "   ", chemicalWorkerGrades(), "555");
   const std::string freed = emptySlot('Z');
+  const std::string deleted = emptySlot();
   const struct {
     const char* what;
+    const char* name;  // the trainee's stored name, typed at the name question
     KeyScript change;
     const std::string& meanwhile;
   } cases[] = {
-      {"class change, slot given to another", KeyScript{}.type("3").type("3"), newcomer},
-      {"name edit, slot emptied", KeyScript{}.type("1").line("JACK SMITH"), freed},
-      {"identification edit, slot given to another", KeyScript{}.type("2").line("222"), newcomer},
+      {"class change, slot given to another", "JOHN SMITH", KeyScript{}.type("3").type("3"), newcomer},
+      {"name edit, slot emptied", "JOHN SMITH", KeyScript{}.type("1").line("JACK SMITH"), freed},
+      {"identification edit, slot given to another", "JOHN SMITH", KeyScript{}.type("2").line("222"), newcomer},
+      {"name edit of a blanked name, slot deleted", "", KeyScript{}.type("1").line("JACK SMITH"), deleted},
+      {"class change of a blanked name, slot deleted", "", KeyScript{}.type("3").type("1"), deleted},
   };
   const std::string path = dir.path() + "/CONFIG3.DAT";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    writeTrainees({trainee("JOHN SMITH"), emptySlot()});
+    writeTrainees({trainee(c.name), emptySlot()});
     bool replaced = false;
-    KeyScript keys = toEditMenu();
+    KeyScript keys = KeyScript{}.type("31").line(c.name).space();
     keys.steps.insert(keys.steps.end(), c.change.steps.begin(), c.change.steps.end());
     run(keys, replaceSlotAtEditMenu(path, c.meanwhile, replaced));
     ASSERT_TRUE(replaced);
