@@ -37,11 +37,24 @@ std::int64_t readFully(int fd, char* into, std::int64_t want, std::int64_t offse
 }  // namespace
 
 RecordFile::RecordFile(const std::string& path, int recordLength, Growth growth)
-    : length_(recordLength), growth_(growth), buffer_(static_cast<std::size_t>(recordLength), ' ') {
+    : path_(path), length_(recordLength), growth_(growth), buffer_(static_cast<std::size_t>(recordLength), ' ') {
   if (recordLength <= 0) throw RuntimeError(err::BadRecordNumber, "bad record length");
   fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  writable_ = fd_ >= 0;
   if (fd_ < 0 && (errno == EACCES || errno == EROFS)) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd_ < 0) fail("open " + path);
+}
+
+// The read-only descriptor stays when writing is still refused; the error
+// then comes from the write.
+void RecordFile::reopenForWriting() {
+  if (writable_ || fd_ < 0 || locked_) return;
+  const int fd = ::open(path_.c_str(), O_RDWR | O_CLOEXEC);
+  if (fd < 0) return;
+  ::close(fd_);
+  fd_ = fd;
+  writable_ = true;
+  dropCache();
 }
 
 RecordFile::RecordFile(RecordFile&& o) noexcept { *this = std::move(o); }
@@ -49,7 +62,9 @@ RecordFile::RecordFile(RecordFile&& o) noexcept { *this = std::move(o); }
 RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
   if (this != &o) {
     close();
+    path_ = std::move(o.path_);
     fd_ = o.fd_;
+    writable_ = o.writable_;
     length_ = o.length_;
     growth_ = o.growth_;
     locked_ = o.locked_;
@@ -112,6 +127,11 @@ void RecordFile::write(long n) {
   const std::int64_t offset = static_cast<std::int64_t>(n - 1) * length_;
   if (growth_ == Growth::Fixed && offset + length_ > sizeBytes())
     throw RuntimeError(err::BadRecordNumber, "record " + std::to_string(n) + " is past the end of the file");
+  reopenForWriting();
+  if (!writable_) {
+    errno = EACCES;
+    fail("write");
+  }
   dropCache();
   buffer_.resize(static_cast<std::size_t>(length_), ' ');
   std::int64_t done = 0;
@@ -119,7 +139,6 @@ void RecordFile::write(long n) {
     const ssize_t w = ::pwrite(fd_, buffer_.data() + done, static_cast<std::size_t>(length_ - done), offset + done);
     if (w < 0) {
       if (errno == EINTR) continue;
-      if (errno == EBADF) errno = EACCES;  // opened read-only
       fail("write");
     }
     done += w;
@@ -133,12 +152,14 @@ void RecordFile::close() {
     ::close(fd_);
   }
   fd_ = -1;
+  writable_ = false;
   locked_ = false;
   dropCache();
 }
 
 void RecordFile::lock() {
   if (fd_ < 0) throw RuntimeError(err::BadRecordNumber, "file not open");
+  reopenForWriting();
   while (::flock(fd_, LOCK_EX) != 0) {
     if (errno != EINTR) fail("lock");
   }

@@ -20,9 +20,9 @@ class RecordFile {
   enum class Growth { Fixed, MayExtend };
 
   RecordFile() = default;
-  // Opens (creating an absent file empty) for reading and writing. With
-  // Growth::Fixed, writing a record past the end of the file raises 63
-  // instead of extending it.
+  // Opens (creating an absent file empty) for reading and writing, or for
+  // reading only when its mode refuses writing. With Growth::Fixed, writing
+  // a record past the end of the file raises 63 instead of extending it.
   RecordFile(const std::string& path, int recordLength, Growth growth = Growth::Fixed);
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;
@@ -46,12 +46,17 @@ class RecordFile {
       return std::string_view(cacheBytes_).substr(static_cast<std::size_t>(at), static_cast<std::size_t>(length_));
     return peekFromFile(n);
   }
-  // Writes the buffer as record n, durably.
+  // Writes the buffer as record n, durably. A file opened for reading only
+  // is first opened again for writing, so that a write retried once its
+  // mode is mended goes through; still refused, the write raises 70.
   void write(long n);
   void close();
 
   // Advisory exclusive lock on the whole file, held until unlock or close;
-  // other processes that lock the file wait. Drops any read-ahead.
+  // other processes that lock the file wait. Drops any read-ahead. A lock
+  // is taken to write: a file opened for reading only is first opened again
+  // for writing when its mode allows it now (the lock belongs to the
+  // descriptor, which cannot change under it).
   void lock();
   void unlock();
 
@@ -65,8 +70,11 @@ class RecordFile {
  private:
   std::string_view peekFromFile(long n);
   void dropCache() { cacheFirst_ = 0; cacheBytes_.clear(); }
+  void reopenForWriting();
 
+  std::string path_;
   int fd_ = -1;
+  bool writable_ = false;
   int length_ = 0;
   Growth growth_ = Growth::Fixed;
   bool locked_ = false;

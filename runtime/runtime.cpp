@@ -107,14 +107,17 @@ std::optional<Key> Runtime::pull(Micros maxWait, bool asking) {
   for (;;) {
     auto k = display_.readKey(maxWait, asking);
     if (!k) return k;
-    if (producesNothing(*k)) {
-      maxWait = std::max(Micros{0}, std::chrono::duration_cast<Micros>(deadline - clock_.now()));
-      continue;
+    if (!producesNothing(*k)) {
+      // On the error screen a trapped key is a key like any other: the
+      // error routine decides how the program goes on. During an unbroken
+      // step it is held and raised after it.
+      const bool trapped = !inHandler_ && k->isExtended() && traps_.count(static_cast<std::uint8_t>(k->code));
+      if (!trapped) return k;
+      if (!trapHolds_) throw KeyTrap{*k};
+      if (!heldTrap_) heldTrap_ = *k;
     }
-    // On the error screen a trapped key is a key like any other: the error
-    // routine decides how the program goes on.
-    if (!inHandler_ && k->isExtended() && traps_.count(static_cast<std::uint8_t>(k->code))) throw KeyTrap{*k};
-    return k;
+    // Nothing arrived: wait on for the time that is left.
+    maxWait = std::max(Micros{0}, std::chrono::duration_cast<Micros>(deadline - clock_.now()));
   }
 }
 

@@ -85,6 +85,25 @@ class Runtime {
   // Function-key traps: a trapped key raises KeyTrap instead of arriving.
   // F3 to F10 never arrive: they produce nothing.
   void trap(Key key, bool on);
+  // Runs `step` whole, for a step whose cutting would lose what it writes:
+  // a trapped key pressed meanwhile does not cut it but is held (the first
+  // one; another is dropped) and raised as soon as the step is done. A
+  // step left by an exception drops the key it held.
+  template <class F>
+  void unbroken(F&& step) {
+    ++trapHolds_;
+    try {
+      step();
+    } catch (...) {
+      if (--trapHolds_ == 0) heldTrap_.reset();
+      throw;
+    }
+    if (--trapHolds_ == 0 && heldTrap_) {
+      const Key key = *heldTrap_;
+      heldTrap_.reset();
+      throw KeyTrap{key};
+    }
+  }
 
   // ---- counted delays
   // A busy pause of n counts; keys typed meanwhile stay in the type-ahead.
@@ -176,6 +195,8 @@ class Runtime {
   Printer printer_;
   std::deque<Key> queue_;
   std::set<std::uint8_t> traps_;  // KeyCode values
+  int trapHolds_ = 0;             // unbroken steps running
+  std::optional<Key> heldTrap_;   // a trapped key pressed during one
   ErrorHandler handler_;
   bool inHandler_ = false;
   std::uint64_t presented_ = 0;

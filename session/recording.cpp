@@ -13,8 +13,13 @@ Step MainProgram::StoreResult() {
   if (!lesson) return {&MainProgram::CourseOptions};
   const rt::Field field = lesson == 11 ? TraineeRecord::finalGrade : TraineeRecord::lessonGrades(lesson);
   const std::string grade = GradeText(cb_.scorePercent);
-  if (!RefindTrainee([&](rt::RecordFile& file) { file.set(field, grade); })) return {&MainProgram::CourseOptions};
-  traineeFile_.close();
+  // F1 or F2 pressed before the grade is on file takes effect once it is.
+  bool stored = false;
+  rt_.unbroken([&] {
+    stored = RefindTrainee([&](rt::RecordFile& file) { file.set(field, grade); });
+    traineeFile_.close();
+  });
+  if (!stored) return {&MainProgram::CourseOptions};
   rt_.pause(3000);
   return {&MainProgram::CourseOptions};
 }

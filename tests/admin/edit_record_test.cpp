@@ -16,6 +16,7 @@
 #include "admin_fixture.h"
 #include "admin_program.h"
 #include "child_process.h"
+#include "write_refusal.h"
 
 namespace admintest {
 namespace {
@@ -248,24 +249,30 @@ std::function<void(const rt::Screen&)> replaceSlotAtEditMenu(const std::string& 
 // name or a number into the free slot nor marks into the newcomer's
 // lessons, and says so; the edit ends there, so no later change of it can
 // reach the slot either, and the supervisor is back at the edit/delete menu.
+// A trainee whose name was blanked is found by the empty name; the slot
+// emptied meanwhile holds a blank name too, and is still not his.
 TEST_F(EditRecordTest, AChangeToASlotThatChangedHandsMeanwhileWritesNothingAndSaysSo) {
   const std::string newcomer = trainee("MARY NEW", "   ", chemicalWorkerGrades(), "555");
   const std::string freed = emptySlot('Z');
+  const std::string deleted = emptySlot();
   const struct {
     const char* what;
+    const char* name;  // the trainee's stored name, typed at the name question
     KeyScript change;
     const std::string& meanwhile;
   } cases[] = {
-      {"class change, slot given to another", KeyScript{}.type("3").type("3"), newcomer},
-      {"name edit, slot emptied", KeyScript{}.type("1").line("JACK SMITH"), freed},
-      {"identification edit, slot given to another", KeyScript{}.type("2").line("222"), newcomer},
+      {"class change, slot given to another", "JOHN SMITH", KeyScript{}.type("3").type("3"), newcomer},
+      {"name edit, slot emptied", "JOHN SMITH", KeyScript{}.type("1").line("JACK SMITH"), freed},
+      {"identification edit, slot given to another", "JOHN SMITH", KeyScript{}.type("2").line("222"), newcomer},
+      {"name edit of a blanked name, slot deleted", "", KeyScript{}.type("1").line("JACK SMITH"), deleted},
+      {"class change of a blanked name, slot deleted", "", KeyScript{}.type("3").type("1"), deleted},
   };
   const std::string path = dir.path() + "/CONFIG3.DAT";
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    writeTrainees({trainee("JOHN SMITH"), emptySlot()});
+    writeTrainees({trainee(c.name), emptySlot()});
     bool replaced = false;
-    KeyScript keys = toEditMenu();
+    KeyScript keys = KeyScript{}.type("31").line(c.name).space();
     keys.steps.insert(keys.steps.end(), c.change.steps.begin(), c.change.steps.end());
     run(keys, replaceSlotAtEditMenu(path, c.meanwhile, replaced));
     ASSERT_TRUE(replaced);
@@ -359,6 +366,46 @@ TEST_F(EditRecordTest, AnEditOrDeletionOnItsErrorScreenHoldsUpNoSession) {
     g[2] = " 88";
     EXPECT_EQ(slot(2), trainee("JOHN SMITH", "   ", g));
     EXPECT_EQ(slot(1), trainee("ANN LEE"));
+  }
+}
+
+// The trainee file is readable but not writable for the supervisor when
+// ADMIN opens it at the name question (ADMIN opens it for reading only).
+// Mended before the change is written, the change goes through; left so,
+// the write is refused: the unrecoverable error, nothing written, and ADMIN
+// ends after its pause.
+TEST_F(EditRecordTest, AChangeToAFileWhoseModeRefusedWritingIsWrittenOnceTheModeIsMended) {
+  const struct {
+    const char* what;
+    KeyScript keys;
+    const char* waiting;  // on the screen where the mode is mended
+    bool mended;
+    std::string stored;   // slot 1 afterwards
+  } cases[] = {
+      {"name edit", toEditMenu().type("1").line("JACK SMITH").type("N").space(), "What do you want to edit?", true,
+       trainee("JACK SMITH")},
+      {"deletion", KeyScript{}.type("32").line("JOHN SMITH").type("Y"), "ARE YOU SURE THIS IS THE RECORD", true,
+       emptySlot()},
+      {"name edit, not mended", toEditMenu().type("1").line("JACK SMITH"), "What do you want to edit?", false,
+       trainee("JOHN SMITH")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeTrainees({trainee("JOHN SMITH"), trainee("ANN LEE")});
+    test::WriteRefusal refusal(dir.path() + "/CONFIG3.DAT");
+    ASSERT_TRUE(refusal.refused());
+    const auto out = run(c.keys, [&](const rt::Screen& s) {
+      if (c.mended && s.find(c.waiting).first) refusal.mend();
+    });
+    EXPECT_EQ(slot(1), c.stored);
+    EXPECT_EQ(slot(2), trainee("ANN LEE"));
+    EXPECT_EQ(trainees().size(), 2u * 79);
+    const bool refusedShown = wasShown(18, 22, "U N R E C O V E R A B L E  E R R O R");
+    EXPECT_EQ(refusedShown, !c.mended);
+    if (!c.mended) {
+      ASSERT_TRUE(out.exit);
+      EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::End);
+    }
   }
 }
 

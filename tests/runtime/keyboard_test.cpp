@@ -114,6 +114,38 @@ TEST(Keyboard, ATrappedKeyIsRaisedAtTheNextReadPollOrPause) {
   EXPECT_EQ(s.runtime().waitKey(), Key::function(2));
 }
 
+// A step that a trap must not cut runs whole; the first trapped key typed
+// meanwhile is raised once it is done, a later one is dropped. A step left
+// by an exception drops its key too.
+TEST(Keyboard, ATrappedKeyDuringAnUnbrokenStepIsRaisedOnceTheStepIsDone) {
+  test::Session s(
+      KeyScript().aheadKey(Key::function(2)).aheadKey(Key::function(1)).type("x").aheadKey(Key::function(1)).type("y"));
+  rt::Runtime& rt = s.runtime();
+  rt.trap(Key::function(1), true);
+  rt.trap(Key::function(2), true);
+  std::optional<Key> read;
+  try {
+    rt.unbroken([&] {
+      rt.pause(10);
+      read = rt.waitKey();
+    });
+    FAIL() << "no trap raised";
+  } catch (const rt::KeyTrap& t) {
+    EXPECT_EQ(t.key, Key::function(2));
+  }
+  EXPECT_EQ(read, Key::character('x'));
+  EXPECT_EQ(s.clock().now(), rt::Micros(10 * 250));
+
+  struct Failed {};
+  auto failingStep = [&] {
+    rt.pause(10);
+    throw Failed{};
+  };
+  EXPECT_THROW(rt.unbroken(failingStep), Failed);
+  EXPECT_NO_THROW(rt.unbroken([] {}));
+  EXPECT_EQ(rt.waitKey(), Key::character('y'));
+}
+
 // F3 to F10 produce nothing, however the keyboard is read: what the program
 // gets is the key typed after them.
 struct IntakeCase {

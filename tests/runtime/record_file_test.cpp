@@ -1,6 +1,4 @@
-#include <grp.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,6 +7,7 @@
 #include "errors.h"
 #include "harness.h"
 #include "record_file.h"
+#include "write_refusal.h"
 
 namespace {
 
@@ -103,29 +102,6 @@ TEST(RecordFile, ALockedReadSeesWhatAnotherWriterWrote) {
   EXPECT_EQ(a.get(kStatus), "!");
 }
 
-// Runs `body` as a user whom a file's modes bind: this process, or, when
-// it is root (which writes to read-only files), a child that has given up
-// root. Gives what `body` returned; -1 when the child could not give up root.
-int asBoundUser(const std::string& dir, const std::function<int()>& body) {
-  if (::geteuid() != 0) return body();
-  ::chmod(dir.c_str(), 0755);  // the child still finds its files
-  const pid_t child = ::fork();
-  if (child == 0) {
-    constexpr uid_t kNobody = 65534;
-    if (::setgroups(0, nullptr) != 0 || ::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(255);
-    int result = 254;
-    try {
-      result = body();
-    } catch (...) {
-    }
-    ::_exit(result);
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  if (!WIFEXITED(status) || WEXITSTATUS(status) == 255) return -1;
-  return WEXITSTATUS(status);
-}
-
 TEST(RecordFile, AReadAfterTheUnlockSeesWhatAnotherWriterWrote) {
   test::ScratchDir dir;
   dir.write("T.DAT", "&AAAAA..&BBBBB..");
@@ -166,19 +142,32 @@ TEST(RecordFile, APeekShowsWhatAReadWouldRead) {
   }
 }
 
-TEST(RecordFile, AWriteToAReadOnlyFileFails) {
-  test::ScratchDir dir;
-  dir.write("T.DAT", "&AAAAA..");
-  ::chmod("T.DAT", 0444);
-  const int code = asBoundUser(dir.path(), [] {
+// A file whose mode refuses writes is opened for reading only, and a write
+// fails and leaves it as it was. Once the mode is mended it is opened again
+// for writing: at the next write, or, for a locked read-modify-write, at
+// the next lock.
+TEST(RecordFile, AWriteToAReadOnlyFileFailsUntilTheModeIsMended) {
+  for (const bool locked : {false, true}) {
+    SCOPED_TRACE(locked ? "under the lock" : "plain write");
+    test::ScratchDir dir;
+    dir.write("T.DAT", "&AAAAA..");
+    test::WriteRefusal refusal(dir.path() + "/T.DAT");
+    ASSERT_TRUE(refusal.refused());
     rt::RecordFile f("T.DAT", 8);
-    f.read(1);
-    f.set(kName, "BBBBB");
-    return codeOf([&] { f.write(1); });
-  });
-  ASSERT_NE(code, -1) << "root could not be given up for the test";
-  EXPECT_EQ(code, rt::err::PermissionDenied);
-  EXPECT_EQ(dir.read("T.DAT"), "&AAAAA..");
+    auto rewrite = [&] {
+      if (locked) f.lock();
+      f.read(1);
+      f.set(kName, "BBBBB");
+      f.write(1);
+    };
+    EXPECT_EQ(codeOf(rewrite), rt::err::PermissionDenied);
+    f.unlock();
+    EXPECT_EQ(dir.read("T.DAT"), "&AAAAA..");
+    refusal.mend();
+    EXPECT_EQ(codeOf(rewrite), 0);
+    f.unlock();
+    EXPECT_EQ(dir.read("T.DAT"), "&BBBBB..");
+  }
 }
 
 TEST(RecordFile, TheLockMakesAnotherProcessWait) {

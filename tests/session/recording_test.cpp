@@ -1,7 +1,10 @@
 // Recording of the scores that SCORE hands back.
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "main_fixture.h"
+#include "main_sessions.h"
 #include "records.h"
 #include "text.h"
 
@@ -167,6 +170,89 @@ TEST_F(RecordingTest, RecordedGradesDecideTheNextCourseStep) {
   out = start(rt::KeyScript().type("1").type("Y"), returnBlock(valdor::kGraded, 11, 100, "ANN LEE"));
   expectAt(4, 9, "***   YOU HAVE ALREADY BEEN CERTIFIED FOR THIS COURSE.   ***");
   expectAt(7, 15, "YOUR FINAL GRADE WAS 100%.");
+}
+
+// The test display, and one key pressed half-way through the first pause
+// during which `needle` stands on the screen.
+class KeyDuringPause final : public rt::Display {
+ public:
+  KeyDuringPause(rt::VirtualClock& clock, rt::KeyScript script, std::string needle, rt::Key key)
+      : clock_(clock), inner_(clock, std::move(script)), needle_(std::move(needle)), key_(key) {}
+  void present(const rt::Screen& screen) override {
+    inner_.present(screen);
+    last_ = &screen;
+  }
+  std::optional<rt::Key> readKey(rt::Micros maxWait, bool asking) override {
+    if (!asking && !given_ && last_ && last_->find(needle_).first) {
+      given_ = true;
+      clock_.advance(maxWait / 2);
+      return key_;
+    }
+    return inner_.readKey(maxWait, asking);
+  }
+  void beep() override {}
+  void suspend() override {}
+  void finish() override {}
+  rt::HeadlessDisplay& inner() { return inner_; }
+
+ private:
+  rt::VirtualClock& clock_;
+  rt::HeadlessDisplay inner_;
+  std::string needle_;
+  rt::Key key_;
+  const rt::Screen* last_ = nullptr;
+  bool given_ = false;
+};
+
+// F1 or F2 typed ahead of the recording of a returned grade, or pressed
+// while it waits: the grade is written first, then the key takes effect at
+// once (the outline on the screen or on the printer, then the options).
+TEST(RecordingAndTraps, F1OrF2BeforeTheWriteTakesEffectOnceTheGradeIsOnFile) {
+  constexpr std::string_view kUpdating = "PLEASE WAIT WHILE UPDATING THE TRAINING RECORDS.";
+  constexpr std::string_view kPlan = "C O U R S E  L E S S O N  P L A N";
+  const struct {
+    const char* what;
+    int fn;
+    bool typedAhead;  // else pressed half-way through the waiting line's pause
+  } cases[] = {
+      {"F1 typed ahead", 1, true},
+      {"F1 during the pause", 1, false},
+      {"F2 typed ahead", 2, true},
+      {"F2 during the pause", 2, false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ScratchDir dir;
+    sessions::writeSetupFiles(dir);
+    sessions::writeTrainees(dir, {trainee("BOB"), trainee("ANN LEE")});
+    auto grade = [&] { return fixture::field(dir.read("CONFIG3.DAT"), 79, 2, 48 + 6, 3); };
+
+    rt::VirtualClock clock;
+    rt::KeyScript keys;
+    if (c.typedAhead) keys.aheadKey(rt::Key::function(c.fn));
+    if (c.fn == 1) keys.space();  // back from the lesson plan
+    KeyDuringPause display(clock, keys, c.typedAhead ? "no such text" : std::string(kUpdating),
+                           rt::Key::function(c.fn));
+    display.inner().record(true);
+    std::string gradeAtPlan = "not shown";
+    display.inner().when(std::string(kPlan), 1, [&] { gradeAtPlan = grade(); });
+    rt::Runtime rt(display, clock, test::Session::quickSettings(),
+                   returnBlock(valdor::kGraded, 3, 70, "ANN LEE").toBlock());
+    EXPECT_THROW(valdor::RunMain(rt), rt::ScriptExhausted);
+
+    EXPECT_EQ(grade(), " 70");
+    const auto& shown = display.inner().shownScreens();
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const rt::Screen& s) { return s.find(kUpdating).first == 13; }));
+    if (c.fn == 1) {
+      EXPECT_EQ(gradeAtPlan, " 70") << "the lesson plan came before the grade was on file";
+    } else {
+      ASSERT_TRUE(dir.exists(rt::kSpoolFile));
+      EXPECT_NE(dir.read(rt::kSpoolFile).find("VALDOR  TRAINING  PROGRAM"), std::string::npos);
+    }
+    EXPECT_TRUE(sessions::atCourseOptions(display.inner()));
+    // The waiting line's pause runs out; the one after the write is the key's.
+    EXPECT_EQ(clock.now().count(), 1232LL * 250);
+  }
 }
 
 }  // namespace

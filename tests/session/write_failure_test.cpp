@@ -1,5 +1,6 @@
 // A trainee record that cannot be written: the error screen, and after a
-// key the write again. Nothing is taken as stored until the write is done.
+// key the write again. Nothing is taken as stored until the write is done;
+// a file whose mode refused the write is written once the mode is mended.
 #include <sys/resource.h>
 
 #include <algorithm>
@@ -11,8 +12,10 @@
 
 #include "error_screen.h"
 #include "main_fixture.h"
+#include "main_sessions.h"
 #include "records.h"
 #include "text.h"
+#include "write_refusal.h"
 
 namespace {
 
@@ -137,6 +140,61 @@ TEST(WriteFailure, ErrorScreenThenTheWriteAgain) {
     ASSERT_EQ(after.size(), before.size()) << c.what;
     EXPECT_EQ(after.substr(0, 79), before.substr(0, 79)) << c.what;
     EXPECT_EQ(fixture::field(after, 79, 2, c.field.offset, c.field.width), c.stored) << c.what;
+  }
+}
+
+// The trainee file readable but not writable for the trainee (MAIN opens
+// it for reading only); the supervisor mends its mode while the error
+// screen waits, and the one key after that writes the record, once.
+TEST(WriteFailure, AWriteThatTheFileModeRefusedGoesThroughAtTheKeyAfterTheMend) {
+  constexpr std::string_view kBanner = "U N R E C O V E R A B L E  E R R O R";
+  const struct {
+    const char* what;
+    valdor::StepFn first;
+    valdor::CommonBlock block;
+    rt::KeyScript keys;  // up to the write
+    rt::Field field;     // of record 2
+    std::string stored;
+  } cases[] = {
+      {"grade", &valdor::MainProgram::StoreResult, returnBlock(valdor::kGraded, 3, 70, "ANN LEE"), {},
+       TraineeRecord::lessonGrades(3), " 70"},
+      {"enrolment", &valdor::MainProgram::AskToBeAdded, sessions::newcomer("DANA CRUZ"),
+       rt::KeyScript{}.type("Y").line("42").type("2Y"), TraineeRecord::traineeName, rt::fit("DANA CRUZ", 35)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::ScratchDir dir;
+    sessions::writeSetupFiles(dir);
+    const bool grade = c.first == &valdor::MainProgram::StoreResult;
+    std::string before = sessions::writeTrainees(dir, {trainee("BOB"), grade ? trainee("ANN LEE") : fixture::Trainee{}});
+    test::WriteRefusal refusal(dir.path() + "/CONFIG3.DAT");
+    ASSERT_TRUE(refusal.refused());
+
+    rt::VirtualClock clock;
+    // The error screen's key, then the end of the enrolment's closing wait.
+    rt::HeadlessDisplay display(clock, rt::KeyScript(c.keys).space().idle());
+    display.record(true);
+    display.when(std::string(kBanner), 1, [&] { refusal.mend(); });
+    rt::Runtime rt(display, clock, test::Session::quickSettings());
+    int errorScreens = 0;
+    rt.onError([&](int code) {
+      ++errorScreens;
+      return valdor::showErrorScreen(rt, valdor::kMainErrorScreen, code);
+    });
+    valdor::MainProgram program(rt, c.block);
+    program.ReadSetupWorkValues();
+    EXPECT_THROW(program.RunFrom({c.first}), rt::ScriptExhausted);
+
+    EXPECT_EQ(errorScreens, 1) << "the write was not done at the key after the mend";
+    EXPECT_TRUE(sessions::atCourseOptions(display));
+    const std::string after = dir.read("CONFIG3.DAT");
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(after.substr(0, 79), before.substr(0, 79));
+    EXPECT_EQ(fixture::field(after, 79, 2, c.field.offset, c.field.width), c.stored);
+    before.replace(79 + static_cast<std::size_t>(c.field.offset), c.stored.size(), c.stored);
+    if (grade) {
+      EXPECT_EQ(after, before) << "the grade and nothing else";
+    }
   }
 }
 
