@@ -22,9 +22,26 @@ using std::chrono::sys_days;
 using std::chrono::year;
 using std::chrono::year_month_day;
 
-// F3 to F10 have empty labels in every program of the suite: pressed, they
-// produce nothing, whether a key is read, polled or typed during a pause.
-bool producesNothing(Key k) { return k.code >= KeyCode::F3 && k.code <= KeyCode::F10; }
+// The longest pause or wait, in counts, that the run time takes (the
+// programs' longest is 75371); a longer one is cut to it.
+constexpr double kMostCounts = 1e6;
+// The longest count whose longest pause the clocks, which count in
+// nanoseconds, can still tell, with room to spare for their own reading
+// (about 38 minutes a count).
+constexpr long kLongestCountMicros = static_cast<long>(
+    static_cast<double>(std::chrono::duration_cast<Micros>(std::chrono::nanoseconds::max() / 4).count()) / kMostCounts);
+
+bool inSet(const std::set<std::uint8_t>& keys, Key k) {
+  return k.isExtended() && keys.count(static_cast<std::uint8_t>(k.code)) != 0;
+}
+
+void setMember(std::set<std::uint8_t>& keys, Key k, bool on) {
+  const auto code = static_cast<std::uint8_t>(k.code);
+  if (on)
+    keys.insert(code);
+  else
+    keys.erase(code);
+}
 
 // The years the date entry takes; a session date outside them is damaged.
 constexpr year kFirstYear{1980};
@@ -79,6 +96,9 @@ Runtime::Runtime(Display& display, Clock& clock, Settings settings, Block incomi
   // An offset carried in that leaves the years of the date entry is a
   // damaged value: the host's date stands instead.
   if (!usableOffset(settings_.dateOffsetDays, hostDate(clock_.wallNow()))) settings_.dateOffsetDays = 0;
+  // So is a count too long for the pauses to be told on the clock: the
+  // default count stands.
+  if (settings_.countMicros > kLongestCountMicros) settings_.countMicros = Settings{}.countMicros;
 }
 
 Runtime::~Runtime() = default;
@@ -107,12 +127,11 @@ std::optional<Key> Runtime::pull(Micros maxWait, bool asking) {
   for (;;) {
     auto k = display_.readKey(maxWait, asking);
     if (!k) return k;
-    if (!producesNothing(*k)) {
-      // On the error screen a trapped key is a key like any other: the
-      // error routine decides how the program goes on. During an unbroken
-      // step it is held and raised after it.
-      const bool trapped = !inHandler_ && k->isExtended() && traps_.count(static_cast<std::uint8_t>(k->code));
-      if (!trapped) return k;
+    // A silenced key produces nothing. On the error screen a trapped key is
+    // a key like any other: the error routine decides how the program goes
+    // on. During an unbroken step a trapped key is held and raised after it.
+    if (!inSet(silenced_, *k)) {
+      if (inHandler_ || !inSet(traps_, *k)) return k;
       if (!trapHolds_) throw KeyTrap{*k};
       if (!heldTrap_) heldTrap_ = *k;
     }
@@ -123,24 +142,36 @@ std::optional<Key> Runtime::pull(Micros maxWait, bool asking) {
 
 // ---- keyboard
 
+// The keys typed ahead come first; a key typed while the program reads
+// the keyboard goes to it at once, so that a line sent to the terminal in
+// one piece (a pasted name) is taken whole.
+std::optional<Key> Runtime::typedAhead() {
+  if (queue_.empty()) return std::nullopt;
+  const Key k = queue_.front();
+  queue_.pop_front();
+  return k;
+}
+
+// A key typed while the program does not read the keyboard (in a pause)
+// waits in the type-ahead; beyond its room the key is refused with the bell.
+void Runtime::store(Key key) {
+  if (queue_.size() >= kTypeAheadKeys) {
+    display_.beep();
+    return;
+  }
+  queue_.push_back(key);
+}
+
 std::optional<Key> Runtime::inkey() {
   presentIfChanged();
-  if (!queue_.empty()) {
-    const Key k = queue_.front();
-    queue_.pop_front();
-    return k;
-  }
+  if (auto k = typedAhead()) return k;
   return pull(kPollWait, true);
 }
 
 Key Runtime::waitKey() {
   for (;;) {
     presentIfChanged();
-    if (!queue_.empty()) {
-      const Key k = queue_.front();
-      queue_.pop_front();
-      return k;
-    }
+    if (auto k = typedAhead()) return *k;
     if (auto k = pull(kKeyWait, true)) return *k;
   }
 }
@@ -190,37 +221,31 @@ void Runtime::flushKeyboard() {
   }
 }
 
-void Runtime::trap(Key key, bool on) {
-  const auto code = static_cast<std::uint8_t>(key.code);
-  if (on)
-    traps_.insert(code);
-  else
-    traps_.erase(code);
-}
+void Runtime::trap(Key key, bool on) { setMember(traps_, key, on); }
+void Runtime::silence(Key key, bool on) { setMember(silenced_, key, on); }
 
 // ---- delays
 
+Micros Runtime::countsToMicros(double counts) const {
+  if (!(counts > 0)) return Micros{0};
+  return Micros{static_cast<long long>(std::min(counts, kMostCounts) * static_cast<double>(settings_.countMicros))};
+}
+
 void Runtime::pause(double counts) {
   presentIfChanged();
-  const auto total = Micros{static_cast<long long>(counts * static_cast<double>(settings_.countMicros))};
-  const auto deadline = clock_.now() + total;
+  const auto deadline = clock_.now() + countsToMicros(counts);
   for (;;) {
     const auto left = std::chrono::duration_cast<Micros>(deadline - clock_.now());
     if (left.count() <= 0) break;
-    if (auto k = pull(left, false)) queue_.push_back(*k);
+    if (auto k = pull(left, false)) store(*k);
   }
 }
 
 std::optional<Key> Runtime::waitCounts(double counts) {
   presentIfChanged();
-  const auto total = Micros{static_cast<long long>(counts * static_cast<double>(settings_.countMicros))};
-  const auto deadline = clock_.now() + total;
+  const auto deadline = clock_.now() + countsToMicros(counts);
   for (;;) {
-    if (!queue_.empty()) {
-      const Key k = queue_.front();
-      queue_.pop_front();
-      return k;
-    }
+    if (auto k = typedAhead()) return k;
     const auto left = std::chrono::duration_cast<Micros>(deadline - clock_.now());
     if (left.count() <= 0) return std::nullopt;
     if (auto k = pull(left, true)) return k;

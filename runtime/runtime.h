@@ -81,9 +81,11 @@ class Runtime {
   // Discards the keys typed ahead.
   void flushKeyboard();
   // Keys held in the type-ahead (for tests and the keyboard's own use).
+  // It holds at most kTypeAheadKeys typed during pauses, as the PC's
+  // keyboard did: a key typed beyond them is refused with the bell.
   std::size_t typeAhead() const { return queue_.size(); }
+  static constexpr std::size_t kTypeAheadKeys = 15;
   // Function-key traps: a trapped key raises KeyTrap instead of arriving.
-  // F3 to F10 never arrive: they produce nothing.
   void trap(Key key, bool on);
   // Runs `step` whole, for a step whose cutting would lose what it writes:
   // a trapped key pressed meanwhile does not cut it but is held (the first
@@ -104,6 +106,9 @@ class Runtime {
       throw KeyTrap{key};
     }
   }
+  // A silenced key (a function key with an empty label) produces nothing,
+  // however the keyboard is read; it is neither trapped nor typed ahead.
+  void silence(Key key, bool on);
 
   // ---- counted delays
   // A busy pause of n counts; keys typed meanwhile stay in the type-ahead.
@@ -185,6 +190,9 @@ class Runtime {
  private:
   void handleError(int code, const std::string& what);
   std::optional<Key> pull(Micros maxWait, bool asking);
+  std::optional<Key> typedAhead();
+  void store(Key key);
+  Micros countsToMicros(double counts) const;
   void presentIfChanged();
 
   Display& display_;
@@ -194,9 +202,10 @@ class Runtime {
   Screen screen_;
   Printer printer_;
   std::deque<Key> queue_;
-  std::set<std::uint8_t> traps_;  // KeyCode values
-  int trapHolds_ = 0;             // unbroken steps running
-  std::optional<Key> heldTrap_;   // a trapped key pressed during one
+  std::set<std::uint8_t> traps_;     // KeyCode values
+  std::set<std::uint8_t> silenced_;  // KeyCode values
+  int trapHolds_ = 0;                // unbroken steps running
+  std::optional<Key> heldTrap_;      // a trapped key pressed during one
   ErrorHandler handler_;
   bool inHandler_ = false;
   std::uint64_t presented_ = 0;

@@ -33,6 +33,7 @@ void MainProgram::RunFrom(Step step) {
 Step MainProgram::Start() {
   rt_.cls();
   rt_.color(3, 0);
+  SetSoftKeys();
   rt_.trap(rt::Key::function(1), true);
   rt_.trap(rt::Key::function(2), true);
   installErrorScreen(rt_, kMainErrorScreen);
@@ -45,6 +46,12 @@ Step MainProgram::Start() {
     return {&MainProgram::CourseOptions};
   }
   return {&MainProgram::FreshStart};
+}
+
+// The soft-key line is never shown and F1 and F2 are trapped, so that only
+// the empty labels tell: F3 to F10 produce nothing for the whole run.
+void MainProgram::SetSoftKeys() {
+  for (int n = 3; n <= 10; ++n) rt_.silence(rt::Key::function(n), true);
 }
 
 Step MainProgram::FreshStart() {

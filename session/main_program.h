@@ -28,6 +28,8 @@ class MainProgram {
 
   // ---- start-up, dispatch and the set-up (main_program.cpp, setup_files.cpp)
   Step Start();
+  // F1 and F2 are labelled, F3 to F10 get empty labels: they produce nothing.
+  void SetSoftKeys();
   Step FreshStart();
   void ReadSetupWorkValues();   // on a return: record 1 of CONFIG2.DAT
   void CheckSetupFlag();        // does not return when not set up

@@ -322,6 +322,13 @@ void TerminalDisplay::finish() {
 
 }  // namespace
 
-std::unique_ptr<Display> openTerminalDisplay() { return std::make_unique<TerminalDisplay>(); }
+std::unique_ptr<Display> openTerminalDisplay() {
+  // Without a terminal on both sides the screens would go into a file or a
+  // pipe and the keys come from one: refuse before anything is written.
+  if (::isatty(STDIN_FILENO) != 1 || ::isatty(STDOUT_FILENO) != 1)
+    throw std::runtime_error(std::string(program_invocation_short_name) +
+                             " needs a terminal: start it in one, without redirecting its input or output");
+  return std::make_unique<TerminalDisplay>();
+}
 
 }  // namespace rt

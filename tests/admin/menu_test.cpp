@@ -54,12 +54,15 @@ TEST_F(MenuTest, WrongKeysGiveTheNoticeAndTheQuestionAgain) {
   }
 }
 
-TEST_F(MenuTest, FunctionKeysThreeToTenProduceNothing) {
+// ADMIN gives F3 to F10 no labels: each is a wrong key like any other, and
+// the menu still takes its choice after the notice.
+TEST_F(MenuTest, FunctionKeysThreeToTenAreWrongKeys) {
   for (int n = 3; n <= 10; ++n) {
     SCOPED_TRACE(n);
     EXPECT_TRUE(leftForMenuProgram(run(KeyScript{}.fn(n).type("5"))));
-    EXPECT_EQ(beeps(), 0);
-    EXPECT_FALSE(wasShown(20, 25, "INCORRECT ENTRY, TRY AGAIN"));
+    EXPECT_EQ(beeps(), 1);
+    EXPECT_TRUE(wasShown(20, 25, "INCORRECT ENTRY, TRY AGAIN"));
+    EXPECT_DOUBLE_EQ(counts(), 1342);
   }
 }
 

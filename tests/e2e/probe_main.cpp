@@ -1,9 +1,10 @@
 // A small program on the run time for the end-to-end tests: a frame and
 // coloured text with box characters, every code-page-437 byte, the common
-// block it was started with, the last key read, a trapped F1, a chain to
-// itself ("c"), a typed line ("l"), pictures ("g" in palette 0 on blue, "h"
-// in palette 1 on green, "b" bands, and "p" for the screen image file named
-// in PROBE_PICTURE), an end ("q") and a crash ("!").
+// block it was started with, the last key read, a trapped F1, F3 to F9
+// silenced (F10 stays a key), a chain to itself ("c"), a typed line ("l"),
+// pictures ("g" in palette 0 on blue, "h" in palette 1 on green, "b" bands,
+// and "p" for the screen image file named in PROBE_PICTURE), an end ("q")
+// and a crash ("!").
 // Rows 5 and 9 chart the sixteen colours as backgrounds and foregrounds.
 // With PROBE_CHAIN_TIMES=n it chains to itself until its counter reaches n,
 // drawing one screen each time, and then ends.
@@ -132,6 +133,7 @@ int main() {
   return rt::runProgram(layout, [](Runtime& rt) {
     const Items items = itemsOf(rt.incomingBlock());
     rt.trap(Key::function(1), true);
+    for (int n = 3; n <= 9; ++n) rt.silence(Key::function(n), true);
     drawText(rt, items);
     if (const char* times = std::getenv("PROBE_CHAIN_TIMES")) {
       if (items.count < std::atoi(times)) {

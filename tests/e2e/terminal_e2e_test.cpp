@@ -236,6 +236,7 @@ struct KeyCase {
 
 const KeyCase kKeyCases[] = {
     {"F2", "", Key::function(2), "F2"},
+    {"F10", "", Key::function(10), "F10"},
     {"Up", "", Key::extended(KeyCode::Up), "Up"},
     {"Left", "", Key::extended(KeyCode::Left), "Left"},
     {"Home", "", Key::extended(KeyCode::Home), "Home"},
@@ -281,9 +282,9 @@ TEST(TerminalDisplay, DropsCharactersOutsideTheCodePage) {
       << probe->rowText(13);
 }
 
-TEST(TerminalDisplay, DropsF3ToF10AsTheTerminalSendsThem) {
+TEST(TerminalDisplay, DropsSilencedFunctionKeysAsTheTerminalSendsThem) {
   auto probe = startProbe();
-  for (int n = 3; n <= 10; ++n) probe->press(Key::function(n));
+  for (int n = 3; n <= 9; ++n) probe->press(Key::function(n));
   probe->settle(300ms);
   EXPECT_EQ(probe->find("LAST KEY"), std::make_pair(0, 0)) << probe->rowText(13);
   probe->send("x");

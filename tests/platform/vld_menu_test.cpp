@@ -153,6 +153,29 @@ TEST_F(VldMenu, AProgramThisAccountMayNotRunIsRefusedAndTheMenuComesBack) {
   }
 }
 
+// The refusal empties the type-ahead first: a key typed before it came up
+// does not take it away unread.
+TEST_F(VldMenu, TheRefusalStaysOnTheScreenWhenAKeyWasTypedAheadOfIt) {
+  ::chmod("ADMIN", 0644);
+  ASSERT_TRUE(run(KeyScript{}.type("2").ahead("x").aheadKey(rt::Key::function(5))).scriptExhausted);
+  EXPECT_EQ(text(13, 21, 38), "This account may not run this program.");
+  EXPECT_EQ(text(19, 22, 35), "PRESS ANY KEY TO RETURN TO THE MENU");
+  EXPECT_EQ(session->display().stepsLeft(), 0u) << "the keys typed ahead were taken and dropped";
+  EXPECT_EQ(session->display().beeps(), 1);
+}
+
+// A trainee who leans on the keyboard: the 15 keys the type-ahead holds
+// behind the one being answered each get their notice, the rest ring the
+// bell and are lost, and the choice typed afterwards is answered after the
+// notices of those 16 keys.
+TEST_F(VldMenu, AHundredKeysAtOnceHoldUpTheChoiceOnlyForTheNoticesOfSixteen) {
+  const auto out = run(KeyScript{}.ahead(std::string(100, 'x')).type("4"));
+  ASSERT_TRUE(out.exit);
+  EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::End);
+  EXPECT_DOUBLE_EQ(static_cast<double>(session->clock().now().count()) / 250.0, 16 * 1500);
+  EXPECT_EQ(session->display().beeps(), 16 + 84) << "a beep per notice, the bell per key refused";
+}
+
 TEST_F(VldMenu, AMissingProgramStillGetsTheFileNotFoundScreen) {
   std::filesystem::remove("ADMIN");
   ASSERT_TRUE(run(KeyScript{}.type("2")).scriptExhausted);

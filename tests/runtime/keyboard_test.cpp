@@ -146,8 +146,8 @@ TEST(Keyboard, ATrappedKeyDuringAnUnbrokenStepIsRaisedOnceTheStepIsDone) {
   EXPECT_EQ(rt.waitKey(), Key::character('y'));
 }
 
-// F3 to F10 produce nothing, however the keyboard is read: what the program
-// gets is the key typed after them.
+// A silenced key (as MAIN silences F3 to F10) produces nothing, however the
+// keyboard is read: what the program gets is the key typed after it.
 struct IntakeCase {
   const char* what;
   KeyScript (*keys)(Key f);
@@ -208,6 +208,7 @@ class SilentFunctionKey : public testing::TestWithParam<std::tuple<IntakeCase, i
 TEST_P(SilentFunctionKey, ProducesNothing) {
   const auto& [intake, n] = GetParam();
   test::Session s(intake.keys(Key::function(n)));
+  s.runtime().silence(Key::function(n), true);
   // Even a trap does not make them arrive.
   s.runtime().trap(Key::function(n), true);
   intake.check(s);
@@ -221,6 +222,85 @@ INSTANTIATE_TEST_SUITE_P(Keys, SilentFunctionKey, testing::Combine(testing::Valu
                              if (ch == ' ') ch = '_';
                            return name + "_F" + std::to_string(std::get<1>(paramInfo.param));
                          });
+
+// Unless a program silences them, F3 to F10 are extended keys like any
+// other, however the keyboard is read.
+class UnsilencedFunctionKey : public testing::TestWithParam<int> {};
+
+TEST_P(UnsilencedFunctionKey, ArrivesAsAKey) {
+  const Key f = Key::function(GetParam());
+  test::Session s(KeyScript().key(f).key(f).key(f).aheadKey(f).key(f));
+  EXPECT_EQ(s.runtime().waitKey(), f);
+  EXPECT_EQ(s.runtime().inkey(), f);
+  EXPECT_EQ(s.runtime().waitCounts(100), f);
+  s.runtime().pause(10);
+  EXPECT_EQ(s.runtime().typeAhead(), 1u);
+  EXPECT_EQ(s.runtime().waitKey(), f);
+  // Silenced and then given back its key.
+  s.runtime().silence(f, true);
+  s.runtime().silence(f, false);
+  EXPECT_EQ(s.runtime().waitKey(), f);
+  EXPECT_EQ(s.display().beeps(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, UnsilencedFunctionKey, testing::Values(3, 5, 10),
+                         [](const auto& paramInfo) { return "F" + std::to_string(paramInfo.param); });
+
+// A silenced key that comes part-way through a pause or a wait of counts
+// takes nothing off the time and adds nothing to it.
+TEST(Keyboard, ASilencedKeyPartWayThroughATimedWaitLeavesItsLengthAsItWas) {
+  const Key f5 = Key::function(5);
+  test::Session s(KeyScript().keyAfter(rt::Micros(40 * 250), f5).idle().keyAfter(rt::Micros(30 * 250), f5));
+  s.runtime().silence(f5, true);
+  EXPECT_FALSE(s.runtime().waitCounts(100));
+  EXPECT_EQ(s.clock().now(), rt::Micros(100 * 250));
+  s.runtime().pause(100);
+  EXPECT_EQ(s.clock().now(), rt::Micros(200 * 250));
+  EXPECT_EQ(s.runtime().typeAhead(), 0u);
+  EXPECT_EQ(s.display().stepsLeft(), 0u) << "both keys came";
+}
+
+// The type-ahead holds 15 keys typed during a pause, as the PC's keyboard
+// did; every key beyond them is refused with the bell and lost.
+TEST(Keyboard, TheTypeAheadHoldsFifteenKeysAndRefusesTheRestWithTheBell) {
+  const std::string typed = "abcdefghijklmnopqrst";  // 20 keys
+  test::Session s(KeyScript().ahead(typed).type("Z"));
+  s.runtime().pause(10);
+  EXPECT_EQ(s.runtime().typeAhead(), rt::Runtime::kTypeAheadKeys);
+  EXPECT_EQ(s.display().beeps(), 5);
+  for (char c : typed.substr(0, 15)) EXPECT_EQ(s.runtime().waitKey(), Key::character(c));
+  EXPECT_EQ(s.runtime().waitKey(), Key::character('Z')) << "the keys refused are gone";
+  // Room again once the program has read them.
+  s.display().add(KeyScript().ahead("12"));
+  s.runtime().pause(10);
+  EXPECT_EQ(s.runtime().typeAhead(), 2u);
+  EXPECT_EQ(s.display().beeps(), 5);
+}
+
+TEST(Keyboard, AFullTypeAheadIsFlushedWithoutTheBellAndStillTakesTrappedKeys) {
+  {
+    test::Session s(KeyScript().ahead(std::string(30, 'x')).type("A"));
+    s.runtime().flushKeyboard();
+    EXPECT_EQ(s.display().beeps(), 0);
+    EXPECT_EQ(s.runtime().waitKey(), Key::character('A'));
+  }
+  {
+    test::Session s(KeyScript().ahead(std::string(15, 'x')).aheadKey(Key::function(1)));
+    s.runtime().trap(Key::function(1), true);
+    EXPECT_THROW(s.runtime().pause(10), rt::KeyTrap);
+    EXPECT_EQ(s.display().beeps(), 0);
+  }
+}
+
+// Keys typed while the program reads go to it one by one: a line sent in
+// one piece, longer than the type-ahead, is taken whole.
+TEST(Keyboard, ALineTypedInOnePieceWhileItIsReadIsTakenWhole) {
+  const std::string name = "ALEXANDRA MARGARET PENNYWORTH-SMYTHE";
+  test::Session s(KeyScript().ahead(name + "\r"));
+  s.runtime().locate(12, 5);
+  EXPECT_EQ(s.runtime().lineInput("NAME", true), name);
+  EXPECT_EQ(s.display().beeps(), 0);
+}
 
 TEST(Keyboard, TheOldKeyTextOfExtendedKeys) {
   EXPECT_EQ(rt::keyText(Key::function(1)), std::string("\0;", 2));

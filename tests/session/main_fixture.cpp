@@ -45,6 +45,7 @@ test::Session::Outcome MainTest::run(valdor::StepFn first, bool fromStart, rt::K
         } keep{program, endBlock};
         if (!fromStart) {
           valdor::installErrorScreen(rt, valdor::kMainErrorScreen);
+          program.SetSoftKeys();
           rt.trap(rt::Key::function(1), true);
           rt.trap(rt::Key::function(2), true);
           program.ReadSetupWorkValues();

@@ -24,6 +24,11 @@ KeyScript& KeyScript::aheadKey(Key k) {
   return *this;
 }
 
+KeyScript& KeyScript::keyAfter(Micros delay, Key k) {
+  steps.push_back({ScriptStep::Kind::Timed, k, delay});
+  return *this;
+}
+
 KeyScript& KeyScript::idle(int n) {
   for (int i = 0; i < n; ++i) steps.push_back({ScriptStep::Kind::Idle, {}});
   return *this;
@@ -45,7 +50,15 @@ void HeadlessDisplay::when(std::string needle, int nth, std::function<void()> ac
 }
 
 void HeadlessDisplay::add(const KeyScript& more) {
+  if (script_.empty()) stepSince_ = clock_.now();
   script_.insert(script_.end(), more.steps.begin(), more.steps.end());
+}
+
+ScriptStep HeadlessDisplay::take() {
+  const ScriptStep step = script_.front();
+  script_.pop_front();
+  stepSince_ = clock_.now();
+  return step;
 }
 
 std::optional<Key> HeadlessDisplay::readKey(Micros maxWait, bool asking) {
@@ -59,10 +72,15 @@ std::optional<Key> HeadlessDisplay::readKey(Micros maxWait, bool asking) {
     for (Hook& h : hooks_)
       if (h.seen < h.nth && last_->find(h.needle).first != 0 && ++h.seen == h.nth) h.action();
   }
-  if (!script_.empty() && script_.front().kind == ScriptStep::Kind::Ahead) {
-    const Key k = script_.front().key;
-    script_.pop_front();
-    return k;
+  if (!script_.empty() && script_.front().kind == ScriptStep::Kind::Ahead) return take().key;
+  if (!script_.empty() && script_.front().kind == ScriptStep::Kind::Timed) {
+    const Micros due = stepSince_ + script_.front().delay;
+    if (due > clock_.now() + maxWait) {
+      clock_.advance(maxWait);
+      return std::nullopt;
+    }
+    if (due > clock_.now()) clock_.advance(due - clock_.now());
+    return take().key;
   }
   if (!asking) {
     clock_.advance(maxWait);
@@ -73,8 +91,7 @@ std::optional<Key> HeadlessDisplay::readKey(Micros maxWait, bool asking) {
     if (!answering_.empty()) return readKey(maxWait, asking);
   }
   if (script_.empty()) throw ScriptExhausted();
-  const ScriptStep step = script_.front();
-  script_.pop_front();
+  const ScriptStep step = take();
   if (step.kind == ScriptStep::Kind::Idle) {
     clock_.advance(maxWait);
     return std::nullopt;

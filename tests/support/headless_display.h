@@ -1,9 +1,10 @@
 // The display of the tests: keeps no terminal, takes keys from a script and
 // runs on a virtual clock. A scripted key is handed over when the program
 // asks for a key (a read or a poll); keys marked as typed ahead are in the
-// keyboard at once, pauses included. An Idle step makes one ask find no
-// key. A program that asks past the end of the script gets ScriptExhausted,
-// so a test never hangs.
+// keyboard at once, pauses included; a key typed after a time comes when
+// the clock gets there, whatever the program does then. An Idle step makes
+// one ask find no key. A program that asks past the end of the script gets
+// ScriptExhausted, so a test never hangs.
 #pragma once
 #include <deque>
 #include <functional>
@@ -21,9 +22,10 @@ struct ScriptExhausted : std::runtime_error {
 };
 
 struct ScriptStep {
-  enum class Kind { Key, Ahead, Idle };
+  enum class Kind { Key, Ahead, Timed, Idle };
   Kind kind = Kind::Key;
   Key key{};
+  Micros delay{0};  // Timed: after the step before was taken
 };
 
 class KeyScript {
@@ -39,6 +41,10 @@ class KeyScript {
   // Keys already typed ahead when the script gets here.
   KeyScript& ahead(std::string_view text);
   KeyScript& aheadKey(Key k);
+  // A key typed `delay` after the step before it was taken (the first
+  // step: after the script was given): it comes in the middle of a pause
+  // or a wait.
+  KeyScript& keyAfter(Micros delay, Key k);
   // One ask that finds no key (a wait of counts then runs out).
   KeyScript& idle(int n = 1);
 
@@ -48,7 +54,7 @@ class KeyScript {
 class HeadlessDisplay final : public Display {
  public:
   explicit HeadlessDisplay(VirtualClock& clock, KeyScript script = {})
-      : clock_(clock), script_(std::move(script.steps)) {}
+      : clock_(clock), script_(std::move(script.steps)), stepSince_(clock.now()) {}
 
   void present(const Screen& screen) override;
   std::optional<Key> readKey(Micros maxWait, bool asking) override;
@@ -77,8 +83,12 @@ class HeadlessDisplay final : public Display {
   std::vector<std::string> shown() const;
 
  private:
+  // The first step of the script, taken; the clock starts for the next.
+  ScriptStep take();
+
   VirtualClock& clock_;
   std::deque<ScriptStep> script_;
+  Micros stepSince_;  // when the first step of the script became the first
   int beeps_ = 0, suspends_ = 0;
   bool recording_ = false;
   std::vector<Screen> shown_;
