@@ -51,7 +51,9 @@ class RecordFile {
   void close();
 
   // Advisory exclusive lock on the whole file, held until unlock or close;
-  // other processes that lock the file wait. Drops any read-ahead.
+  // other processes that lock the file wait. Drops any read-ahead. When
+  // another file has taken the name meanwhile, that one is opened and
+  // locked instead.
   void lock();
   void unlock();
 
@@ -63,9 +65,11 @@ class RecordFile {
   std::string& buffer() { return buffer_; }
 
  private:
+  static int openPath(const std::string& path);
   std::string_view peekFromFile(long n);
   void dropCache() { cacheFirst_ = 0; cacheBytes_.clear(); }
 
+  std::string path_;
   int fd_ = -1;
   int length_ = 0;
   Growth growth_ = Growth::Fixed;
