@@ -1,5 +1,6 @@
 // The configuration routine growing a trainee file by 100,000 empty slots
-// (and to 999,999), against a plain write of the same bytes.
+// (and to 999,999, and from 899,999 to 999,999, which copies the slots
+// there into the new file), against a plain write of the same bytes.
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -25,14 +26,18 @@ void GrowTraineeFile(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     std::filesystem::remove("CONFIG3.DAT");
-    c.slots = 1;
+    c.slots = state.range(0);
     valdor::config::writeConfiguration(rt, c);
-    c.slots = state.range(0) + 1;
+    c.slots = state.range(0) + state.range(1);
     state.ResumeTiming();
     valdor::config::writeConfiguration(rt, c);
   }
 }
-BENCHMARK(GrowTraineeFile)->Arg(100000)->Arg(999998)->Unit(benchmark::kMillisecond);
+BENCHMARK(GrowTraineeFile)
+    ->Args({1, 100000})
+    ->Args({1, 999998})
+    ->Args({899999, 100000})
+    ->Unit(benchmark::kMillisecond);
 
 void PlainWrite(benchmark::State& state) {
   bench::ScratchDirectory dir("valdor-slots");

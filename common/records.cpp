@@ -3,30 +3,32 @@
 #include <algorithm>
 #include <span>
 
+#include "save_record.h"
 #include "text.h"
 
 namespace valdor {
 
 namespace {
-rt::RecordFile openWithFiller(rt::Runtime& rt, std::string_view name, int length, rt::Field filler) {
-  rt::RecordFile file = rt.openRecordFile(name, length);
+rt::RecordFile withFiller(rt::RecordFile file, rt::Field filler) {
   file.set(filler, "");
   return file;
 }
 }  // namespace
 
+// The set-up files as the last finished save left them; the trainee file as
+// it stands (a save changes it last, in one step).
 rt::RecordFile OpenCompanyFile(rt::Runtime& rt) {
-  return openWithFiller(rt, "CONFIG1.DAT", CompanyRecord::kLength, CompanyRecord::filler);
+  return withFiller(openSavedSetupFile(rt, "CONFIG1.DAT", CompanyRecord::kLength), CompanyRecord::filler);
 }
 
 rt::RecordFile OpenSetupFile(rt::Runtime& rt) {
-  rt::RecordFile file = openWithFiller(rt, "CONFIG2.DAT", SetupRecord::kLength, SetupRecord::filler);
+  rt::RecordFile file = withFiller(openSavedSetupFile(rt, "CONFIG2.DAT", SetupRecord::kLength), SetupRecord::filler);
   file.set(PrinterCodesRecord::filler, "");
   return file;
 }
 
 rt::RecordFile OpenTraineeFile(rt::Runtime& rt) {
-  return openWithFiller(rt, "CONFIG3.DAT", TraineeRecord::kLength, TraineeRecord::filler);
+  return withFiller(rt.openRecordFile("CONFIG3.DAT", TraineeRecord::kLength), TraineeRecord::filler);
 }
 
 double SlotCount(const rt::RecordFile& file) {

@@ -39,10 +39,17 @@ std::int64_t readFully(int fd, char* into, std::int64_t want, std::int64_t offse
 RecordFile::RecordFile(const std::string& path, int recordLength, Growth growth)
     : path_(path), length_(recordLength), growth_(growth), buffer_(static_cast<std::size_t>(recordLength), ' ') {
   if (recordLength <= 0) throw RuntimeError(err::BadRecordNumber, "bad record length");
-  fd_ = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  writable_ = fd_ >= 0;
-  if (fd_ < 0 && (errno == EACCES || errno == EROFS)) fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd_ < 0) fail("open " + path);
+  fd_ = openPath(path_, writable_);
+}
+
+// Opens for reading and writing, or for reading only where writing is
+// refused (`writable` tells which).
+int RecordFile::openPath(const std::string& path, bool& writable) {
+  int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+  writable = fd >= 0;
+  if (fd < 0 && (errno == EACCES || errno == EROFS)) fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) fail("open " + path);
+  return fd;
 }
 
 // The read-only descriptor stays when writing is still refused; the error
@@ -160,11 +167,24 @@ void RecordFile::close() {
 void RecordFile::lock() {
   if (fd_ < 0) throw RuntimeError(err::BadRecordNumber, "file not open");
   reopenForWriting();
-  while (::flock(fd_, LOCK_EX) != 0) {
-    if (errno != EINTR) fail("lock");
+  for (;;) {
+    while (::flock(fd_, LOCK_EX) != 0) {
+      if (errno != EINTR) fail("lock");
+    }
+    locked_ = true;
+    dropCache();
+    // A file put in its place under its name (by the configuration routine,
+    // which holds the old file's lock meanwhile) is the one to change now.
+    struct stat mine {};
+    struct stat named {};
+    if (::fstat(fd_, &mine) != 0) fail("lock");
+    if (::stat(path_.c_str(), &named) != 0 || (named.st_dev == mine.st_dev && named.st_ino == mine.st_ino)) return;
+    bool writable = false;
+    const int fd = openPath(path_, writable);
+    close();
+    fd_ = fd;
+    writable_ = writable;
   }
-  locked_ = true;
-  dropCache();
 }
 
 void RecordFile::unlock() {

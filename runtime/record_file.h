@@ -56,7 +56,8 @@ class RecordFile {
   // other processes that lock the file wait. Drops any read-ahead. A lock
   // is taken to write: a file opened for reading only is first opened again
   // for writing when its mode allows it now (the lock belongs to the
-  // descriptor, which cannot change under it).
+  // descriptor, which cannot change under it). When another file has taken
+  // the name meanwhile, that one is opened and locked instead.
   void lock();
   void unlock();
 
@@ -68,6 +69,7 @@ class RecordFile {
   std::string& buffer() { return buffer_; }
 
  private:
+  static int openPath(const std::string& path, bool& writable);
   std::string_view peekFromFile(long n);
   void dropCache() { cacheFirst_ = 0; cacheBytes_.clear(); }
   void reopenForWriting();

@@ -11,8 +11,8 @@
 #include "program.h"
 
 namespace {
-int failed(const std::string& why) {
-  std::fprintf(stderr, "CONFIG: %s\nThe files of the installation are as they were.\n", why.c_str());
+int failed(const std::string& lines) {
+  std::fprintf(stderr, "CONFIG: %s\n", lines.c_str());
   return 1;
 }
 }  // namespace
@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
       std::printf("Demo installation written: %ld trainee slots.\n", r.after);
       return 0;
     } catch (const std::exception& e) {
-      return failed(e.what());
+      return failed(valdor::config::failureMessage(e));
     }
   }
   if (argc > 1) {

@@ -125,13 +125,14 @@ void equipmentScreen(rt::Runtime& rt, Configuration& c) {
 }
 
 // The end of a run that could not read or save the files: what failed,
-// and that the files are as they were.
-[[noreturn]] void failed(rt::Runtime& rt, std::string_view what, const std::string& why, std::string& failure) {
-  failure = why;
+// and what it left of the files.
+[[noreturn]] void failed(rt::Runtime& rt, std::string_view what, const std::exception& why, std::string& failure) {
+  failure = failureMessage(why);
   heading(rt, "C O N F I G U R A T I O N", false);
   rt.printAt(8, 10, "The set-up of V-L-D could not be " + std::string(what) + ".");
-  rt.printAt(10, 10, why.substr(0, 66));
-  rt.printAt(12, 10, "The files of the installation are as they were.");
+  rt.printAt(10, 10, std::string(why.what()).substr(0, 66));
+  int row = 12;
+  for (const std::string& line : filesLeftBy(why)) rt.printAt(row++, 10, line);
   rt.printAt(17, 25, "PRESS ANY KEY TO LEAVE CONFIG");
   rt.beep();
   rt.waitKey();
@@ -140,15 +141,16 @@ void equipmentScreen(rt::Runtime& rt, Configuration& c) {
 
 }  // namespace
 
-void RunConfig(rt::Runtime& rt, std::string& failure) {
+void RunConfig(rt::Runtime& rt, std::string& failure, const SaveHook& hook) {
   installErrorScreen(rt, kMainErrorScreen);
   Configuration c;
   long currentSlots = 0;
   try {
+    settleUnfinishedSave(hook);
     c = readConfiguration(rt);
     currentSlots = traineeSlotsInFile(rt);
   } catch (const std::exception& e) {
-    failed(rt, "read", e.what(), failure);
+    failed(rt, "read", e, failure);
   }
   companyScreen(rt, c);
   traineeScreen(rt, c, currentSlots);
@@ -159,9 +161,9 @@ void RunConfig(rt::Runtime& rt, std::string& failure) {
   rt.refresh();
   SlotResult r;
   try {
-    r = writeConfiguration(rt, c);
+    r = writeConfiguration(rt, c, hook);
   } catch (const std::exception& e) {
-    failed(rt, "saved", e.what(), failure);
+    failed(rt, "saved", e, failure);
   }
   rt.printAt(8, 10, "The set-up of V-L-D has been saved.");
   rt.printAt(10, 10, "Trainee slots: " + std::to_string(r.after) + " (before: " + std::to_string(r.before) + ")");

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
-#include "data_files.h"
 #include "records.h"
+#include "saving.h"
 #include "text.h"
 
 namespace valdor::config {
@@ -128,9 +128,31 @@ long traineeSlotsInFile(rt::Runtime& rt) {
   return path ? static_cast<long>(st.st_size / TraineeRecord::kLength) : 0;
 }
 
-SlotResult writeConfiguration(rt::Runtime& rt, const Configuration& c) {
+void settleUnfinishedSave(const SaveHook& hook) { SaveLock lock(hook); }
+
+std::vector<std::string> filesLeftBy(const std::exception& failure) {
+  const auto* e = dynamic_cast<const FileError*>(&failure);
+  if (!e || e->leftNew.empty()) return {"The files of the installation are as they were."};
+  std::string fresh, old;
+  for (const char* file : {"CONFIG1.DAT", "CONFIG2.DAT", "CONFIG3.DAT"}) {
+    std::string& list = std::find(e->leftNew.begin(), e->leftNew.end(), file) != e->leftNew.end() ? fresh : old;
+    list += (list.empty() ? "" : ", ") + std::string(file);
+  }
+  return {"The old files could not all be put back.",
+          "New: " + fresh + "." + (old.empty() ? "" : "  As they were: " + old + "."),
+          "Run CONFIG again to put the old files back."};
+}
+
+std::string failureMessage(const std::exception& failure) {
+  std::string text = failure.what();
+  for (const std::string& line : filesLeftBy(failure)) text += "\n" + line;
+  return text;
+}
+
+SlotResult writeConfiguration(rt::Runtime& rt, const Configuration& c, const SaveHook& hook) {
   const rt::Settings& settings = rt.settings();
   SignalsHeld held;
+  SaveLock lock(hook);
   TraineeFileChange trainees(settings);
   SlotResult result;
   result.before = trainees.wholeSlots();
@@ -157,19 +179,13 @@ SlotResult writeConfiguration(rt::Runtime& rt, const Configuration& c) {
   put(company, 0, CompanyRecord::state, c.state);
   put(company, 0, CompanyRecord::postalCode, c.postalCode);
 
-  // All that can fail is done before the first file changes. New slots
-  // come before the slot count that names them, the company file with the
-  // set-up flag last; slots are removed only once the rest is in place.
+  // Every new file is ready before the first one takes its place.
   FileReplacement setupFile(settings, "CONFIG2.DAT", setup);
   FileReplacement companyFile(settings, "CONFIG1.DAT", company);
   CreatedFile spool(settings, rt::kSpoolFile, trainees.status());
-  if (result.after > result.before) trainees.resize(result.after);
-  setupFile.commit();
-  companyFile.commit();
-  if (result.after <= result.before) trainees.resize(result.after);
+  trainees.resize(result.after, hook);
+  saveTogether({&setupFile, &companyFile, &trainees}, trainees.status(), hook);
   spool.commit();
-  trainees.commit();
-  syncDirectory();
   return result;
 }
 

@@ -2,8 +2,11 @@
 // into CONFIG1.DAT, CONFIG2.DAT and CONFIG3.DAT.
 #pragma once
 #include <array>
+#include <exception>
 #include <string>
+#include <vector>
 
+#include "data_files.h"
 #include "runtime.h"
 
 namespace valdor::config {
@@ -42,8 +45,17 @@ struct SlotResult {
 // no field stay as they are, and a file whose contents do not change is not
 // written. Also creates the empty spool file LPT1.PRN when it is absent.
 // The files are changed all together at the end, with the signals that
-// end a program held off meanwhile; on a failure (FileError) they are left
-// as they were.
-SlotResult writeConfiguration(rt::Runtime& rt, const Configuration& c);
+// end a program held off meanwhile; on a failure (FileError) they are put
+// back as they were. A save that an earlier run left unfinished is settled
+// first (saving.h).
+SlotResult writeConfiguration(rt::Runtime& rt, const Configuration& c, const SaveHook& hook = {});
+// Settles a save that an earlier run left unfinished, so that the files
+// read next are those in force.
+void settleUnfinishedSave(const SaveHook& hook = {});
+// What a failure left of the files, in lines: that they are as they were,
+// or which data files are new and which are not.
+std::vector<std::string> filesLeftBy(const std::exception& failure);
+// The reason and those lines, one a line.
+std::string failureMessage(const std::exception& failure);
 
 }  // namespace valdor::config

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <map>
+#include <set>
 #include <tuple>
 
 #include "config_screens.h"
@@ -37,10 +38,10 @@ class ConfigScreens : public ::testing::Test {
  protected:
   ConfigScreens() { dir.program("VLD"); }
 
-  test::Session::Outcome run(KeyScript keys) {
+  test::Session::Outcome run(KeyScript keys, const valdor::config::SaveHook& hook = {}) {
     session = std::make_unique<test::Session>(std::move(keys));
     session->display().record(true);
-    return session->run([this](rt::Runtime& rt) { valdor::config::RunConfig(rt, failure); });
+    return session->run([&](rt::Runtime& rt) { valdor::config::RunConfig(rt, failure, hook); });
   }
   static KeyScript enters(int n) {
     KeyScript k;
@@ -269,8 +270,53 @@ TEST_F(ConfigScreens, AFileThatCannotBeReadIsNamedOnTheScreenAndTheRunEndsWithSt
   EXPECT_EQ(text(8, 10, 38), "The set-up of V-L-D could not be read.");
   EXPECT_EQ(text(10, 10, 34), "CONFIG2.DAT: Is a directory       ");
   EXPECT_EQ(text(12, 10, 47), "The files of the installation are as they were.");
-  EXPECT_EQ(failure, "CONFIG2.DAT: Is a directory");
+  EXPECT_EQ(failure, "CONFIG2.DAT: Is a directory\nThe files of the installation are as they were.");
   EXPECT_EQ(files(), before);
+}
+
+// A save that fails at a step, and one whose files cannot all be put back
+// either: the screen says what the files are now, and the next run starts
+// from the files as they were.
+TEST_F(ConfigScreens, AFailedSaveTellsWhatItLeftOfTheFiles) {
+  struct Case {
+    std::set<std::string> failAt;
+    std::vector<std::string> lines;  // rows 12 on
+  };
+  const Case cases[] = {
+      {{"replace CONFIG1.DAT"}, {"The files of the installation are as they were.", ""}},
+      {{"replace CONFIG3.DAT"}, {"The files of the installation are as they were.", ""}},
+      {{"replace CONFIG3.DAT", "restore CONFIG1.DAT"},
+       {"The old files could not all be put back.", "New: CONFIG1.DAT.  As they were: CONFIG2.DAT, CONFIG3.DAT.",
+        "Run CONFIG again to put the old files back."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(*c.failAt.rbegin());
+    writeOddInstallation();
+    dir.write("CONFIG3.DAT", slot('!', "ANN") + slot('&') + slot('!', "BOB"));
+    const auto before = files();
+    // A new company name and 30 slots.
+    KeyScript keys;
+    keys.line("NEW NAME");
+    for (int q = 2; q <= 6; ++q) keys.enter();
+    keys.line("30");
+    for (int q = 8; q <= kQuestions; ++q) keys.enter();
+    const auto out = run(keys.space(), [&](const std::string& step) {
+      if (c.failAt.count(step)) throw valdor::config::FileError(step + ": failed");
+    });
+    ASSERT_TRUE(out.exit) << session->dump();
+    EXPECT_EQ(out.exit->status, 1);
+    EXPECT_EQ(text(8, 10, 39), "The set-up of V-L-D could not be saved.");
+    const std::string reason = *c.failAt.begin() + ": failed";
+    EXPECT_EQ(text(10, 10, static_cast<int>(reason.size()) + 1), reason + " ");
+    for (std::size_t k = 0; k < c.lines.size(); ++k)
+      EXPECT_EQ(rt::trimRight(text(12 + static_cast<int>(k), 10, 66)), c.lines[k]) << "row " << 12 + k;
+    EXPECT_EQ(text(17, 25, 29), "PRESS ANY KEY TO LEAVE CONFIG");
+    // The next run offers what the files held before and puts them back.
+    ASSERT_TRUE(run(KeyScript()).scriptExhausted);
+    const std::string offered = "Company name [ACME CHEMICAL SUPPLY]";
+    EXPECT_EQ(text(7, 5, static_cast<int>(offered.size())), offered);
+    EXPECT_EQ(files(), before);
+  }
 }
 
 }  // namespace

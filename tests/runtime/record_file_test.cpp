@@ -211,3 +211,22 @@ TEST(RecordFile, AWriteToAFullDiskFails) {
 }
 
 }  // namespace
+
+// A file put in another's place under its name while one had the old one
+// open (as the configuration routine replaces the trainee file): the lock
+// is taken on the file now under the name, and reads and writes go to it.
+TEST(RecordFile, ALockTakenAfterTheFileWasReplacedIsOnTheFileUnderTheName) {
+  test::ScratchDir dir;
+  dir.write("T.DAT", "&AAAAA..");
+  rt::RecordFile f("T.DAT", 8);
+  f.read(1);
+  dir.write("T.NEW", "&AAAAA..&BBBBB..");
+  ASSERT_EQ(::rename("T.NEW", "T.DAT"), 0);
+  f.lock();
+  EXPECT_EQ(f.wholeRecords(), 2);
+  f.read(2);
+  f.set(kStatus, "!");
+  f.write(2);
+  f.unlock();
+  EXPECT_EQ(dir.read("T.DAT"), "&AAAAA..!BBBBB..");
+}
