@@ -61,7 +61,7 @@ class AdminProgram {
   // and the not-found prompt; GiveUp and Restart leave the file closed.
   Search FindTrainee(char callerCode);
   // true: the name was typed wrongly, ask again (the file is closed).
-  bool NameNotFoundPrompt(char callerCode);
+  bool NameNotFoundPrompt();
 
  private:
   AdminStep afterFailedSearch(Search result, AdminStep restart);

@@ -47,12 +47,12 @@ AdminProgram::Search AdminProgram::FindTrainee(char callerCode) {
   if (callerCode == '5') rt_.beep();
   rt_.printAt(15, 15, "INDIVIDUAL AS ENTERED IS NOT ON FILE");
   rt_.pause(3242);
-  if (NameNotFoundPrompt(callerCode)) return Search::Restart;
+  if (NameNotFoundPrompt()) return Search::Restart;
   trainee_.close();
   return Search::GiveUp;
 }
 
-bool AdminProgram::NameNotFoundPrompt(char) {
+bool AdminProgram::NameNotFoundPrompt() {
   rt_.cls();
   rt_.printAt(4, 10, "This is how you just entered the individuals name:");
   rt_.printAt(7, 20, typedName_);

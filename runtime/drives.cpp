@@ -30,10 +30,7 @@ std::pair<std::string, std::string> splitDrive(std::string_view dosName, const S
       throw RuntimeError(err::DiskNotReady, "no drive " + std::string(1, d));
   }
   if (!isDirectory(dir)) throw RuntimeError(err::DiskNotReady, "drive directory " + dir + " missing");
-  // A name is a plain file name: no directories of its own.
-  if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-      name == "." || name == "..")
-    throw RuntimeError(err::FileNotFound, "bad file name " + std::string(dosName));
+  if (!isPlainFileName(name)) throw RuntimeError(err::FileNotFound, "bad file name " + std::string(dosName));
   return {dir, name};
 }
 
@@ -54,6 +51,10 @@ std::string findInDirectory(const std::string& dir, const std::string& name) {
   return found;
 }
 }  // namespace
+
+bool isPlainFileName(std::string_view name) {
+  return !name.empty() && name.find_first_of("/\\:") == std::string_view::npos && name != "." && name != "..";
+}
 
 std::string resolveFile(std::string_view dosName, const Settings& settings) {
   auto [dir, name] = splitDrive(dosName, settings);

@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "errors.h"
+#include "ignore_result.h"
 #include "port_write.h"
 
 namespace rt {
@@ -49,9 +50,10 @@ PrintCommand::PrintCommand(const std::vector<std::string>& words, std::chrono::m
     ::signal(SIGPIPE, SIG_DFL);
     ::execvp(argv[0], argv.data());
     // The report pipe is closed by a successful exec; an error number in it
-    // tells the parent that the command never started.
+    // tells the parent that the command never started. A failed report
+    // leaves the parent with the exit status, which says so too.
     const int e = errno;
-    [[maybe_unused]] const ssize_t n = ::write(report[1], &e, sizeof e);
+    ignoreResult(::write(report[1], &e, sizeof e));
     ::_exit(127);
   }
   const int forkError = errno;

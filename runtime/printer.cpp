@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "errors.h"
+#include "ignore_result.h"
 #include "port_write.h"
 #include "print_command.h"
 
@@ -143,9 +144,9 @@ void Printer::writeToFile(std::string_view bytes) {
   try {
     writeToPort(fd_, bytes, patience());
   } catch (const RuntimeError&) {
-    if (blockStart >= 0 && ::ftruncate(fd_, blockStart) != 0) {
-      // the part of the block stays; nothing more can be done for it
-    }
+    // When the cut fails, the part of the block stays: nothing more can be
+    // done for it.
+    if (blockStart >= 0) ignoreResult(::ftruncate(fd_, blockStart));
     closeFile();  // the lock goes with the descriptor
     throw;
   }

@@ -299,9 +299,7 @@ float Runtime::rnd() {
 RecordFile Runtime::openRecordFile(std::string_view dosName, int recordLength, RecordFile::Growth growth) {
   return guard([&] {
     std::string name(dosName);
-    if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
-        name.find(':') != std::string::npos)
-      throw RuntimeError(err::FileNotFound, "bad file name " + name);
+    if (!isPlainFileName(name)) throw RuntimeError(err::FileNotFound, "bad file name " + name);
     std::string path;
     try {
       path = resolveFile(name, settings_);
@@ -315,7 +313,6 @@ RecordFile Runtime::openRecordFile(std::string_view dosName, int recordLength, R
 
 void Runtime::readRecord(RecordFile& file, long n) { guard([&] { file.read(n); }); }
 void Runtime::writeRecord(RecordFile& file, long n) { guard([&] { file.write(n); }); }
-void Runtime::lockRecords(RecordFile& file) { guard([&] { file.lock(); }); }
 
 void Runtime::lprint(std::string_view bytes) { guard([&] { printer_.printLine(bytes); }); }
 void Runtime::ltab(int column) { guard([&] { printer_.tab(column); }); }

@@ -11,6 +11,7 @@
 
 #include "drives.h"
 #include "errors.h"
+#include "ignore_result.h"
 #include "records.h"
 
 namespace valdor::config {
@@ -400,8 +401,8 @@ CreatedFile::CreatedFile(const rt::Settings& settings, const std::string& dosNam
   // When it cannot have the data files' group, it keeps the one every new
   // file of the directory gets.
   struct stat mine {};
-  if (::fstat(fd, &mine) == 0 && mine.st_gid != like.st_gid && ::fchown(fd, static_cast<uid_t>(-1), like.st_gid) != 0)
-    errno = 0;
+  if (::fstat(fd, &mine) == 0 && mine.st_gid != like.st_gid)
+    rt::ignoreResult(::fchown(fd, static_cast<uid_t>(-1), like.st_gid));
   ::close(fd);
 }
 

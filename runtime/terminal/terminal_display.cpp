@@ -7,7 +7,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cerrno>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
@@ -312,12 +311,7 @@ void TerminalDisplay::finish() {
   const std::string bytes =
       term::lastScreenBytes(stdscr, (LINES - kAreaRows) / 2, (COLS - kAreaColumns) / 2, kAreaRows, kAreaColumns);
   std::fflush(stdout);
-  for (std::size_t done = 0; done < bytes.size();) {
-    const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
+  term::writeToTerminal(bytes);
 }
 
 }  // namespace

@@ -35,19 +35,10 @@ int appendResetByte(int c) {
   return c;
 }
 
-void writeAll(const char* bytes, std::size_t length) {
-  for (std::size_t done = 0; done < length;) {
-    const ssize_t n = ::write(STDOUT_FILENO, bytes + done, length - done);
-    if (n < 0 && errno == EINTR) continue;
-    if (n <= 0) break;
-    done += static_cast<std::size_t>(n);
-  }
-}
-
 extern "C" void onFatalSignal(int sig) {
   const int savedErrno = errno;
   if (getpid() == gOwner.load() && gCursesActive.exchange(false)) {
-    writeAll(gResetBytes, gResetLength);
+    writeToTerminal({gResetBytes, gResetLength});
     if (gHaveShellModes) tcsetattr(STDIN_FILENO, TCSANOW, &gShellModes);
   }
   errno = savedErrno;
@@ -75,6 +66,15 @@ void installRestoreHandlers() {
     sigaction(sig, &sa, nullptr);
   }
   std::atexit(restoreAtExit);
+}
+
+void writeToTerminal(std::string_view bytes) {
+  for (std::size_t done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(STDOUT_FILENO, bytes.data() + done, bytes.size() - done);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) break;
+    done += static_cast<std::size_t>(n);
+  }
 }
 
 void noteShellModes() { gHaveShellModes = tcgetattr(STDIN_FILENO, &gShellModes) == 0; }

@@ -1,6 +1,7 @@
 // Putting the terminal back as the shell had it, on every way out: the
 // final exit, the exit hook, and the signals that end the program.
 #pragma once
+#include <string_view>
 
 namespace rt::term {
 
@@ -14,5 +15,9 @@ void terminalTaken();
 // Ends curses (cursor shown, alternate screen left) if this process took
 // the terminal and has not yet given it back.
 void restoreTerminal();
+// Writes all of `bytes` to the standard output with nothing but write(2),
+// so that a signal handler may call it; a failure ends the write, since
+// nothing more can be done for the terminal.
+void writeToTerminal(std::string_view bytes);
 
 }  // namespace rt::term

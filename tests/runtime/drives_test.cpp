@@ -73,4 +73,34 @@ INSTANTIATE_TEST_SUITE_P(Table, DriveFailures,
                                          FailCase{"", rt::err::FileNotFound}),
     test::namedBy([](const FailCase& c) { return *c.name ? std::string(c.name) : std::string("no name"); }));
 
+struct NameCase {
+  const char* what;
+  const char* name;
+};
+
+// A record file is named by its own name in the current directory: a name
+// with a drive or a directory in it, or the name of a directory, is a file
+// that is not there, and nothing is created.
+class RefusedRecordFileNames : public testing::TestWithParam<NameCase> {};
+
+TEST_P(RefusedRecordFileNames, AreFilesNotFound) {
+  test::ScratchDir dir;
+  fs::create_directory("sub");
+  test::Session s;
+  int code = 0;
+  s.runtime().onError([&](int c) {
+    code = c;
+    return rt::ErrorAction::End;
+  });
+  EXPECT_THROW(s.runtime().openRecordFile(GetParam().name, 4), rt::ProgramExit);
+  EXPECT_EQ(code, rt::err::FileNotFound);
+  EXPECT_TRUE(fs::is_empty("sub"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, RefusedRecordFileNames,
+                         testing::Values(NameCase{"empty", ""}, NameCase{"drive", "C:T.DAT"},
+                                         NameCase{"directory", "sub/T.DAT"}, NameCase{"dos directory", "sub\\T.DAT"},
+                                         NameCase{"current directory", "."}, NameCase{"parent directory", ".."}),
+    test::namedBy([](const NameCase& c) { return std::string(c.what); }));
+
 }  // namespace

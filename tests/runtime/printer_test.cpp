@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "ignore_result.h"
 #include "print_command_stub.h"
 #include "case_names.h"
 
@@ -309,7 +310,7 @@ TEST(Printer, TwoSessionsPrintingAtOnceLeaveEachPrintoutWhole) {
     if (pid == 0) {
       ::close(go[1]);
       char c;
-      [[maybe_unused]] const ssize_t n = ::read(go[0], &c, 1);  // both start together
+      rt::ignoreResult(::read(go[0], &c, 1));  // both start together; a failed wait only starts this one sooner
       try {
         rt::Printer p(rt::Settings{});
         for (const auto& l : printout(who)) {

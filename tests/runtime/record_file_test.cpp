@@ -6,6 +6,7 @@
 
 #include "errors.h"
 #include "harness.h"
+#include "ignore_result.h"
 #include "record_file.h"
 #include "write_refusal.h"
 
@@ -181,7 +182,7 @@ TEST(RecordFile, TheLockMakesAnotherProcessWait) {
   if (child == 0) {
     rt::RecordFile g("T.DAT", 8);
     char c = 1;
-    (void)!::write(ready[1], &c, 1);
+    rt::ignoreResult(::write(ready[1], &c, 1));  // unsent, the parent's read fails the test
     g.lock();  // waits for the parent
     g.read(1);
     g.set(kStatus, g.get(kStatus) == "1" ? "2" : "X");

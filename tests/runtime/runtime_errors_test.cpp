@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "harness.h"
@@ -145,6 +146,21 @@ INSTANTIATE_TEST_SUITE_P(Table, PictureLoad,
                                          PictureCase{"too long", image(16385), 13},
                                          PictureCase{"header only", std::string("\xFD\x00", 2), 13}),
     test::namedBy([](const PictureCase& c) { return std::string(c.name); }));
+
+// A picture file that opens but cannot be read (here a directory) is a
+// device error, not a file of the wrong kind.
+TEST(ErrorTrapping, APictureThatCannotBeReadIsADeviceError) {
+  test::ScratchDir dir;
+  std::filesystem::create_directory("P.GRF");
+  test::Session s;
+  int code = 0;
+  s.runtime().onError([&](int c) {
+    code = c;
+    return rt::ErrorAction::End;
+  });
+  EXPECT_THROW(s.runtime().loadPicture("p.grf"), rt::ProgramExit);
+  EXPECT_EQ(code, rt::err::DeviceIO);
+}
 
 TEST(ErrorTrapping, AMissingPictureIsFileNotFound) {
   test::ScratchDir dir;

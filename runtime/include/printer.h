@@ -42,7 +42,6 @@ class Printer {
   void spaces(int n);
   // Advances to print column n (1-based) with blanks; past it, a new line first.
   void tab(int column);
-  int column() const { return column_; }
   // Ends the printout: a print command gets the end of its input and must
   // have taken all of it and ended with status 0, or this raises 27 (24
   // when it does not answer) and the printout is kept for a new run; a

@@ -10,6 +10,9 @@
 
 namespace rt {
 
+// A file's own name: no drive and no directory in it (nor "." or "..").
+bool isPlainFileName(std::string_view name);
+
 // Path of an existing file. Raises 53 when the file is not there and 71
 // when the drive's directory is missing or the drive is unknown.
 std::string resolveFile(std::string_view dosName, const Settings& settings);

@@ -134,11 +134,7 @@ class Runtime {
   RecordFile openRecordFile(std::string_view dosName, int recordLength,
                             RecordFile::Growth growth = RecordFile::Growth::Fixed);
   void readRecord(RecordFile& file, long n);
-  std::string_view peekRecord(RecordFile& file, long n) {  // see RecordFile::peek
-    return guard([&] { return file.peek(n); });
-  }
   void writeRecord(RecordFile& file, long n);
-  void lockRecords(RecordFile& file);
   // One read-modify-write of `file` under its advisory lock. `step` reads,
   // changes and writes with the file's own read and write, so that a
   // failure leaves the lock before the error handler shows anything; after

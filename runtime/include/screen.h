@@ -44,7 +44,6 @@ class Screen {
   void setBorder(int border) { border_ = static_cast<std::uint8_t>(border & 15); touch(); }
   int foreground() const { return fg_; }
   int background() const { return bg_; }
-  bool blinking() const { return blink_; }
   int border() const { return border_; }
 
   // Graphics colours of the 320x200 mode: background colour and palette.
