@@ -8,12 +8,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <map>
 #include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "best_times.h"
 #include "null_display.h"
 #include "scratch_directory.h"
 #include "records.h"
@@ -87,36 +87,11 @@ void SequentialRead(benchmark::State& state) {
 }
 BENCHMARK(SequentialRead)->Unit(benchmark::kMillisecond)->Repetitions(5);
 
-// The console report, keeping the best time of each benchmark.
-class BestTimes : public benchmark::ConsoleReporter {
- public:
-  BestTimes() : ConsoleReporter(OO_None) {}
-  void ReportRuns(const std::vector<Run>& runs) override {
-    ConsoleReporter::ReportRuns(runs);
-    for (const Run& run : runs) {
-      if (run.run_type != Run::RT_Iteration || run.error_occurred) continue;
-      const std::string name = run.run_name.function_name;
-      const double ms = run.GetAdjustedRealTime();
-      best_[name] = best_.count(name) ? std::min(best_[name], ms) : ms;
-    }
-  }
-  const std::map<std::string, double>& best() const { return best_; }
-
- private:
-  std::map<std::string, double> best_;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  BestTimes reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  benchmark::Shutdown();
-  const auto& best = reporter.best();
-  if (best.count("SignInScan") && best.count("SequentialRead"))
-    std::printf("sign-in scan / sequential read (best runs): %.2f x\n",
-                best.at("SignInScan") / best.at("SequentialRead"));
+  const bench::BestTimes best = bench::runBenchmarks(argc, argv);
+  const double r = best.ratio("SignInScan", "SequentialRead");
+  if (r >= 0) std::printf("sign-in scan / sequential read (best runs): %.2f x\n", r);
   return 0;
 }

@@ -4,12 +4,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
 #include <benchmark/benchmark.h>
 
+#include "best_times.h"
 #include "configuration.h"
 #include "null_display.h"
 #include "scratch_directory.h"
@@ -53,4 +55,20 @@ BENCHMARK(PlainWrite)->Arg(100000)->Arg(999998)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  const bench::BestTimes best = bench::runBenchmarks(argc, argv);
+  const struct {
+    const char* run;
+    const char* against;
+    const char* what;
+  } pairs[] = {
+      {"GrowTraineeFile/1/100000", "PlainWrite/100000", "adding 100,000 slots"},
+      {"GrowTraineeFile/1/999998", "PlainWrite/999998", "growing to 999,999 slots"},
+      {"GrowTraineeFile/899999/100000", "PlainWrite/999998", "growing 899,999 kept slots to 999,999"},
+  };
+  for (const auto& p : pairs) {
+    const double r = best.ratio(p.run, p.against);
+    if (r >= 0) std::printf("%s / plain write of the whole file (best runs): %.2f x\n", p.what, r);
+  }
+  return 0;
+}
