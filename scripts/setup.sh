@@ -1,8 +1,13 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the suite needs to build and test, when missing.
+# Installs the Debian packages the suite needs, when missing: to build and
+# test it, or with --no-tests only to build it for an installation.
 set -euo pipefail
-packages=(g++ cmake make pkg-config libncurses-dev libchafa-dev libglib2.0-dev libgtest-dev
-          libbenchmark-dev libvterm-dev tmux)
+packages=(g++ cmake make pkg-config libncurses-dev libchafa-dev libglib2.0-dev)
+case "${1:-}" in
+  "") packages+=(libgtest-dev libbenchmark-dev libvterm-dev tmux) ;;
+  --no-tests) ;;
+  *) echo "usage: $0 [--no-tests]" >&2; exit 2 ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed" || missing+=("$p")

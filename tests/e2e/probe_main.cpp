@@ -31,6 +31,13 @@ struct Items {
   int count = 0;
 };
 
+// A write through a null pointer that reaches the hardware even under the
+// undefined-behaviour sanitizer, which would otherwise end the program itself.
+[[gnu::no_sanitize("undefined")]] void crash() {
+  volatile int* nowhere = nullptr;
+  *nowhere = 1;
+}
+
 Items itemsOf(const Block& block) {
   Items items;
   if (block.items.size() == 2) {
@@ -159,10 +166,7 @@ int main() {
         if (k.is('b')) drawBands(rt);
         if (k.is('p')) drawPictureFile(rt);
         if (k.is('t')) drawText(rt, items);
-        if (k.is('!')) {
-          volatile int* nowhere = nullptr;
-          *nowhere = 1;
-        }
+        if (k.is('!')) crash();
       } catch (const rt::KeyTrap& trap) {
         rt.printAt(13, 40, "F1 TRAPPED");
       }

@@ -12,23 +12,26 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
-StagedInstallation::StagedInstallation(const std::string& below) {
-  const char* stage = std::getenv("VALDOR_STAGE");
-  if (!stage) throw std::runtime_error("VALDOR_STAGE is not set");
+ScratchInstallation::ScratchInstallation(const std::string& below) {
   std::string templ = (fs::temp_directory_path() / "valdor-e2e-XXXXXX").string();
   if (!::mkdtemp(templ.data())) throw std::runtime_error("mkdtemp");
   base_ = templ;
   dir_ = below.empty() ? base_ : base_ / below;
   fs::create_directories(dir_);
-  for (const auto& e : fs::directory_iterator(stage)) fs::copy(e.path(), dir_ / e.path().filename());
 }
 
-StagedInstallation::~StagedInstallation() {
+ScratchInstallation::~ScratchInstallation() {
   std::error_code ec;
   fs::remove_all(base_, ec);
 }
 
-std::string StagedInstallation::read(const std::string& name) const {
+StagedInstallation::StagedInstallation(const std::string& below) : ScratchInstallation(below) {
+  const char* stage = std::getenv("VALDOR_STAGE");
+  if (!stage) throw std::runtime_error("VALDOR_STAGE is not set");
+  for (const auto& e : fs::directory_iterator(stage)) fs::copy(e.path(), dir_ / e.path().filename());
+}
+
+std::string ScratchInstallation::read(const std::string& name) const {
   std::ifstream in(dir_ / name, std::ios::binary);
   std::ostringstream s;
   s << in.rdbuf();

@@ -10,21 +10,27 @@
 
 namespace e2e {
 
-// A scratch directory, removed with the object, that holds a copy of the
-// stage directory (an installation without data files) in itself or in
-// the directory `below` inside it.
-class StagedInstallation {
+// A scratch directory, removed with the object, for an installation in
+// itself or in the directory `below` inside it.
+class ScratchInstallation {
  public:
-  explicit StagedInstallation(const std::string& below = "");
-  ~StagedInstallation();
-  StagedInstallation(const StagedInstallation&) = delete;
-  StagedInstallation& operator=(const StagedInstallation&) = delete;
+  explicit ScratchInstallation(const std::string& below = "");
+  ~ScratchInstallation();
+  ScratchInstallation(const ScratchInstallation&) = delete;
+  ScratchInstallation& operator=(const ScratchInstallation&) = delete;
   std::string base() const { return base_.string(); }
   std::string path() const { return dir_.string(); }
   std::string read(const std::string& name) const;
 
  protected:
   std::filesystem::path base_, dir_;
+};
+
+// A scratch installation that holds a copy of the stage directory (an
+// installation without data files).
+class StagedInstallation : public ScratchInstallation {
+ public:
+  explicit StagedInstallation(const std::string& below = "");
 };
 
 // The answers of the question bank, by the first line of each question.

@@ -168,6 +168,9 @@ TEST_P(FinalTest, AsksFiftyOfThePoolShowsAndHandsBackTheScore) {
 // The lesson tables go before the pool is filled: a final test from the
 // pool of all 200 records holds one copy of their text, not two.
 TEST(FinalTestMemory, OneCopyOfTheRecordsAtATime) {
+#ifdef __SANITIZE_ADDRESS__
+  GTEST_SKIP() << "the address sanitizer's allocator keeps no count of the heap in use";
+#endif
   bankEntries();  // the rig's own copy, made before anything is measured
   valdor::score::BankReader reader(valdor::score::bankText());
   const long before = static_cast<long>(mallinfo2().uordblks);
