@@ -7,13 +7,12 @@
 #include "job_class_change.h"
 #include "records.h"
 #include "text.h"
-#include "conventions.h"
 
 namespace valdor {
 
 void ApplyJobClass(rt::RecordFile& trainee, char choice) {
   auto lesson = [](int n) { return TraineeRecord::lessonGrades(n); };
-  auto marked = [&](int n) { return trainee.get(lesson(n)) == NotRequiredMark; };
+  auto marked = [&](int n) { return trainee.get(lesson(n)) == kNotRequiredMark; };
   auto setAll = [&](std::initializer_list<int> lessons, std::string_view value) {
     for (int n : lessons) trainee.set(lesson(n), value);
   };
@@ -24,7 +23,7 @@ void ApplyJobClass(rt::RecordFile& trainee, char choice) {
       if (priorClerical)
         setAll({2, 5}, "");
       else
-        setAll({4, 6, 9}, NotRequiredMark);
+        setAll({4, 6, 9}, kNotRequiredMark);
       break;
     case '2':
       if (priorClerical) {
@@ -36,9 +35,9 @@ void ApplyJobClass(rt::RecordFile& trainee, char choice) {
       break;
     case '3':
       if (lesson4Marked)
-        setAll({2, 5}, NotRequiredMark);
+        setAll({2, 5}, kNotRequiredMark);
       else
-        setAll({2, 4, 5, 6, 9}, NotRequiredMark);
+        setAll({2, 4, 5, 6, 9}, kNotRequiredMark);
       break;
     default:
       return;

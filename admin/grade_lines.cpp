@@ -27,17 +27,17 @@ constexpr bool allOfLength(std::size_t n) {
 static_assert(allOfLength(65), "every lesson literal puts the grade in columns 66 to 68");
 }  // namespace
 
-std::string LessonGradeLine(const rt::RecordFile& trainee, int lesson) {
-  return LessonGradeLine(kLessonLiterals[lesson - 1], trainee, lesson);
+std::string lessonGradeLine(const rt::RecordFile& trainee, int lesson) {
+  return lessonGradeLine(kLessonLiterals[lesson - 1], trainee, lesson);
 }
 
-std::string GradeColumn(const rt::RecordFile& trainee, int lesson) {
-  if (MarkedNotRequired(trainee, lesson)) return "N/A";
+std::string gradeColumn(const rt::RecordFile& trainee, int lesson) {
+  if (markedNotRequired(trainee, lesson)) return "N/A";
   return trainee.get(TraineeRecord::lessonGrades(lesson));
 }
 
-std::array<std::string, 7> GradeBlockLines(const rt::RecordFile& trainee) {
-  auto col = [&](int n) { return GradeColumn(trainee, n); };
+std::array<std::string, 7> gradeBlockLines(const rt::RecordFile& trainee) {
+  auto col = [&](int n) { return gradeColumn(trainee, n); };
   return {
       "EMPLOYEE NAME:  " + trainee.get(TraineeRecord::traineeName),
       "",

@@ -87,7 +87,7 @@ AdminStep AdminProgram::PrintIndividualReport() {
   rt_.lprint(dashes78);
   rt_.lprint("");
   for (int lesson = 1; lesson <= 10; ++lesson) {
-    rt_.lprint(LessonGradeLine(trainee_, lesson));
+    rt_.lprint(lessonGradeLine(trainee_, lesson));
     rt_.lprint("");
     rt_.lprint("");
   }

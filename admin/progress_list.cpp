@@ -29,12 +29,12 @@ AdminStep AdminProgram::ShowTraineeProgress() {
     const long n = static_cast<long>(slot);
     rt_.readRecord(trainee_, n);
     onScreen += 1;
-    if (n > inFile || trainee_.get(TraineeRecord::slotStatus) == EmptySlotMark) {
+    if (n > inFile || trainee_.get(TraineeRecord::slotStatus) == kEmptySlotMark) {
       if (slot >= total) break;
       for (const char* line : {"", "", "                           EMPTY FILE", "", "", ""}) rt_.print(line);
       rt_.print(std::string(68, '-'));
     } else {
-      for (const std::string& line : GradeBlockLines(trainee_)) rt_.print(line);
+      for (const std::string& line : gradeBlockLines(trainee_)) rt_.print(line);
       rt_.print("");
       rt_.print(std::string(77, '-'));
     }

@@ -51,9 +51,9 @@ AdminStep AdminProgram::PrintReportOnAll() {
   const long slots = WholeSlots(trainee_);
   for (long n = 1; n <= slots; ++n) {
     rt_.readRecord(trainee_, n);
-    if (trainee_.get(TraineeRecord::slotStatus) == EmptySlotMark) continue;
+    if (trainee_.get(TraineeRecord::slotStatus) == kEmptySlotMark) continue;
     ++printed;
-    for (const std::string& line : GradeBlockLines(trainee_)) rt_.lprint(line);
+    for (const std::string& line : gradeBlockLines(trainee_)) rt_.lprint(line);
     rt_.lprint(std::string(68, '-'));
     lineCount += kBlockLines;
     if (lineCount == kPageLines) {

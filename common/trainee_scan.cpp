@@ -16,7 +16,7 @@ std::string_view storedName(const rt::RecordFile& file) {
 char upperLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 }  // namespace
 
-bool SameName(std::string_view a, std::string_view b) {
+bool sameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (upperLetter(a[i]) != upperLetter(b[i])) return false;
@@ -40,9 +40,9 @@ bool ScanTraineeFile(rt::RecordFile& file, std::string_view name, long& recordNu
   for (recordNumber = 1; recordNumber <= slots; ++recordNumber) {
     const std::string_view record = file.peek(recordNumber);
     const std::string_view status = record.substr(TraineeRecord::slotStatus.offset, 1);
-    if (status == UsedSlotMark) ++used;
-    if (status == EmptySlotMark) continue;
-    if (mayMatch && SameName(record.substr(field.offset, field.width), padded)) {
+    if (status == kUsedSlotMark) ++used;
+    if (status == kEmptySlotMark) continue;
+    if (mayMatch && sameName(record.substr(field.offset, field.width), padded)) {
       found = true;
       break;
     }

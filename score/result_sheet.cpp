@@ -98,7 +98,7 @@ void ScoreProgram::PrintResultSheet() {
   line(3, kColour0 + "ADVICE:");
   line(3, kColour0 + "-------");
   empty(1);
-  const Advice advice = adviceFor(cb_.gradedMode == kGraded, isFinalTest(), ScorePasses(cb_.scorePercent));
+  const Advice advice = adviceFor(cb_.gradedMode == kGraded, isFinalTest(), scorePasses(cb_.scorePercent));
   for (int i = 0; i < 3 && advice.lines[i]; ++i) line(5, (i == 0 ? kColour0 : "") + advice.lines[i]);
   empty(9);
   line(3, kColour0 + kRule);

@@ -14,7 +14,7 @@ void ScoreProgram::ShowResults() {
   rt_.printAt(12, 9, " SCORE:");
   const std::string count = numberItem(correctCount_);
   const std::string percent = numberItem(cb_.scorePercent);
-  const bool passed = ScorePasses(cb_.scorePercent);
+  const bool passed = scorePasses(cb_.scorePercent);
   if (isFinalTest()) {
     rt_.printAt(14, 12, "You have" + count + "questions correct from a total of 50.");
     rt_.printAt(16, 12, "This is equal to a score of" + percent + "percent.");

@@ -7,7 +7,6 @@
 #include "main_program.h"
 #include "records.h"
 #include "text.h"
-#include "conventions.h"
 
 namespace valdor {
 
@@ -89,7 +88,7 @@ long firstEmptySlot(rt::RecordFile& file) {
   long record = 1;
   for (; record <= slots; ++record) {
     file.read(record);
-    if (file.get(TraineeRecord::slotStatus) == EmptySlotMark) break;
+    if (file.get(TraineeRecord::slotStatus) == kEmptySlotMark) break;
   }
   return record;
 }
@@ -192,11 +191,11 @@ Step MainProgram::InitTraineeRecord(char jobClass) {
     if (SearchTrainee(record)) return Outcome::OnFile;
     record = firstEmptySlot(traineeFile_);
     if (record > WholeSlots(traineeFile_)) return Outcome::NoSlot;
-    traineeFile_.set(TraineeRecord::slotStatus, UsedSlotMark);
+    traineeFile_.set(TraineeRecord::slotStatus, kUsedSlotMark);
     traineeFile_.set(TraineeRecord::traineeName, cb_.traineeName);
     traineeFile_.set(TraineeRecord::idNumber, idEntry_);
     for (int lesson = 1; lesson <= 10; ++lesson)
-      if (LessonNotRequired(jobClass, lesson)) traineeFile_.set(TraineeRecord::lessonGrades(lesson), NotRequiredMark);
+      if (lessonNotRequired(jobClass, lesson)) traineeFile_.set(TraineeRecord::lessonGrades(lesson), kNotRequiredMark);
     traineeFile_.write(record);
     return Outcome::Written;
   });

@@ -6,7 +6,6 @@
 #include "records.h"
 #include "text.h"
 #include "trainee_scan.h"
-#include "conventions.h"
 
 namespace valdor {
 
@@ -73,9 +72,9 @@ Step MainProgram::ContinueCourse() {
     traineeFile_.close();
     return {&MainProgram::EnterTraineeName};
   }
-  if (GradePasses(traineeFile_.get(TraineeRecord::finalGrade))) return {&MainProgram::ShowAlreadyCertified};
+  if (gradePasses(traineeFile_.get(TraineeRecord::finalGrade))) return {&MainProgram::ShowAlreadyCertified};
   for (int lesson = 1; lesson <= 10; ++lesson) {
-    if (!GradePasses(traineeFile_.get(TraineeRecord::lessonGrades(lesson)))) {
+    if (!gradePasses(traineeFile_.get(TraineeRecord::lessonGrades(lesson)))) {
       traineeFile_.close();
       return StartLesson(lesson);
     }

@@ -4,7 +4,6 @@
 #include "main_program.h"
 #include "records.h"
 #include "text.h"
-#include "conventions.h"
 
 namespace valdor {
 
@@ -74,7 +73,7 @@ Step MainProgram::FindTrainee() {
 
   rt_.printAt(10, 18, "  YOU ARE CURRENTLY NOT ON FILE.                     ");
   rt_.pause(3242);
-  if (!CheckFreeSlots(usedSlots, SlotCount(traineeFile_))) return {&MainProgram::CourseOptions};
+  if (!CheckFreeSlots(usedSlots, slotCount(traineeFile_))) return {&MainProgram::CourseOptions};
   if (!ConfirmNameSpelling()) return {&MainProgram::EnterTraineeName};
   notFoundFlag_ = std::string("Y");
   traineeFile_.close();
@@ -85,7 +84,7 @@ Step MainProgram::ShowFoundTrainee() {
   rt_.cls();
   cb_.jobClass = DeriveJobClass(traineeFile_);
   bool listing = true;
-  if (GradePasses(traineeFile_.get(TraineeRecord::finalGrade))) {
+  if (gradePasses(traineeFile_.get(TraineeRecord::finalGrade))) {
     rt_.print(kFoundHeading);
     rt_.print("");
     rt_.print("   " + cb_.traineeName);
@@ -116,7 +115,7 @@ Step MainProgram::ShowFoundTrainee() {
 void MainProgram::ShowGradeListing() {
   for (int lesson = 1; lesson <= 10; ++lesson) {
     rt_.print("");
-    rt_.print(LessonGradeLine(kLessonLines[lesson - 1], traineeFile_, lesson));
+    rt_.print(lessonGradeLine(kLessonLines[lesson - 1], traineeFile_, lesson));
   }
   rt_.print(kDashes78);
   rt_.print("                      PRESS THE SPACE BAR TO CONTINUE");
