@@ -1,5 +1,4 @@
 // Editing one trainee's name, identification number or job classification.
-#include <initializer_list>
 #include <string>
 
 #include "admin_program.h"
@@ -9,41 +8,6 @@
 #include "text.h"
 
 namespace valdor {
-
-void ApplyJobClass(rt::RecordFile& trainee, char choice) {
-  auto lesson = [](int n) { return TraineeRecord::lessonGrades(n); };
-  auto marked = [&](int n) { return trainee.get(lesson(n)) == kNotRequiredMark; };
-  auto setAll = [&](std::initializer_list<int> lessons, std::string_view value) {
-    for (int n : lessons) trainee.set(lesson(n), value);
-  };
-  const bool priorClerical = marked(2);
-  const bool lesson4Marked = marked(4);
-  switch (choice) {
-    case '1':
-      if (priorClerical)
-        setAll({2, 5}, "");
-      else
-        setAll({4, 6, 9}, kNotRequiredMark);
-      break;
-    case '2':
-      if (priorClerical) {
-        setAll({2, 4, 5, 6, 9}, "");
-      } else {
-        for (int n : {4, 6, 9})
-          if (marked(n)) trainee.set(lesson(n), "");
-      }
-      break;
-    case '3':
-      if (lesson4Marked)
-        setAll({2, 5}, kNotRequiredMark);
-      else
-        setAll({2, 4, 5, 6, 9}, kNotRequiredMark);
-      break;
-    default:
-      return;
-  }
-  trainee.set(TraineeRecord::finalGrade, "");
-}
 
 void AdminProgram::ReadIdNumberFlag() {
   rt::RecordFile setup = OpenSetupFile(rt_);
@@ -147,19 +111,6 @@ AdminStep AdminProgram::EditNameQuestion() {
   rt_.waitKey();
   trainee_.close();
   return {&AdminProgram::RunAdminMenu};
-}
-
-char AdminProgram::ChangeJobClass() {
-  rt_.cls();
-  rt_.printAt(4, 22, "SELECT PROPER JOB CLASSIFICATION");
-  rt_.printAt(5, 22, std::string(32, '-'));
-  rt_.printAt(7, 27, "1.  Management");
-  rt_.printAt(9, 27, "2.  Chemical Worker");
-  rt_.printAt(11, 27, "3.  Clerical");
-  rt_.printAt(13, 27, "4.  Return to Edit Menu");
-  rt_.printAt(15, 22, std::string(32, '-'));
-  rt_.printAt(16, 22, "  NEW CHOICE?  (1, 2, 3, or 4)");
-  return "1234"[waitForChoice(rt_, "1234", {20, 20, kIncorrectEntry, 1342, 27})];
 }
 
 }  // namespace valdor

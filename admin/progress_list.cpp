@@ -23,7 +23,7 @@ AdminStep AdminProgram::ShowTraineeProgress() {
 
   // The slot total comes from the set-up, not from the file; a slot past
   // the end of the file holds no trainee and shows as empty.
-  const long inFile = WholeSlots(trainee_);
+  const long inFile = trainee_.wholeRecords();
   double onScreen = 0;
   for (double slot = 1; slot <= total; ++slot) {
     const long n = static_cast<long>(slot);

@@ -48,7 +48,7 @@ AdminStep AdminProgram::PrintReportOnAll() {
   int printed = 0;
   // Every slot in use is reported, also those after a free slot that a
   // deletion left in the middle of the file.
-  const long slots = WholeSlots(trainee_);
+  const long slots = trainee_.wholeRecords();
   for (long n = 1; n <= slots; ++n) {
     rt_.readRecord(trainee_, n);
     if (trainee_.get(TraineeRecord::slotStatus) == kEmptySlotMark) continue;

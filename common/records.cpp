@@ -33,10 +33,6 @@ double slotCount(const rt::RecordFile& file) {
   return static_cast<double>(file.sizeBytes()) / TraineeRecord::kLength;
 }
 
-long WholeSlots(const rt::RecordFile& file) {
-  return static_cast<long>(file.sizeBytes() / TraineeRecord::kLength);
-}
-
 std::string gradeText(double scorePercent) {
   return rt::fit(rt::right(rt::numToText(scorePercent), 3), 3);
 }
@@ -44,6 +40,8 @@ std::string gradeText(double scorePercent) {
 double gradeValue(std::string_view field) { return rt::textToNum(field); }
 
 bool gradePasses(std::string_view field) { return scorePasses(gradeValue(field)); }
+
+bool isJobClass(char letter) { return kJobClassLetters.find(letter) != std::string_view::npos; }
 
 std::string DeriveJobClass(const rt::RecordFile& file) {
   if (file.get(TraineeRecord::lessonGrades(2)) == kNotRequiredMark) return "C";
@@ -72,7 +70,9 @@ bool lessonNotRequired(char jobClass, int lesson) {
   return std::ranges::find(notTaken, lesson) != notTaken.end();
 }
 
-bool lessonMayBeMarked(int lesson) { return lessonNotRequired('M', lesson) || lessonNotRequired('C', lesson); }
+bool lessonMayBeMarked(int lesson) {
+  return std::ranges::any_of(kJobClassLetters, [&](char c) { return lessonNotRequired(c, lesson); });
+}
 
 bool markedNotRequired(const rt::RecordFile& file, int lesson) {
   return lessonMayBeMarked(lesson) && file.get(TraineeRecord::lessonGrades(lesson)) == kNotRequiredMark;

@@ -75,10 +75,9 @@ rt::RecordFile OpenSetupFile(rt::Runtime& rt);
 rt::RecordFile OpenTraineeFile(rt::Runtime& rt);
 
 // Slots of an open trainee file: its length / 79, fractional when a partial
-// record ends the file (that record is never read).
+// record ends the file (that record is never read). The whole records, the
+// last record number a search reads, are the file's wholeRecords().
 double slotCount(const rt::RecordFile& traineeFile);
-// Whole records of the file: the last record number a search reads.
-long WholeSlots(const rt::RecordFile& traineeFile);
 
 // The stored form of a score percent: the last three characters of the
 // number as text (with its leading blank), left-justified in three: 100 ->
@@ -89,12 +88,19 @@ double gradeValue(std::string_view field);
 // Whether a stored grade passes: "999" does, blanks do not.
 bool gradePasses(std::string_view field);
 
+// The job class letters in the order of the class menus of enrolment and
+// of ADMIN's edit: "1" Management, "2" Chemical Worker, "3" Clerical.
+inline constexpr std::string_view kJobClassLetters = "MWC";
+// Whether the letter is one of them.
+bool isJobClass(char letter);
 // The job class letter of the record in the buffer, from its not-required
 // marks: lesson 2 marked "C", else lesson 4 marked "M", else "W".
 std::string DeriveJobClass(const rt::RecordFile& traineeFile);
 // Whether the job class does not take lesson n, whose grade its records
 // mark "999": 4, 6 and 9 for Management ("M"), 2, 4, 5, 6 and 9 for
-// Clerical ("C"), none for Chemical Worker ("W") or any other letter.
+// Clerical ("C"), none for Chemical Worker ("W") or any other letter. The
+// one table of the lessons of each class: enrolment, the change of a
+// trainee's class, the course outline and the final test's pool read it.
 bool lessonNotRequired(char jobClass, int lesson);
 // Whether some job class leaves lesson n out (2, 4, 5, 6 and 9): only
 // there does a "999" read as not required.

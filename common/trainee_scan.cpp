@@ -34,7 +34,7 @@ bool ScanTraineeFile(rt::RecordFile& file, std::string_view name, long& recordNu
   const bool mayMatch = name.size() <= static_cast<std::size_t>(field.width) && !name.ends_with(' ');
   const std::string padded = rt::fit(name, static_cast<std::size_t>(field.width));
   // The whole records only: a partial record at the end is never read.
-  const long slots = WholeSlots(file);
+  const long slots = file.wholeRecords();
   long used = 0;
   bool found = false;
   for (recordNumber = 1; recordNumber <= slots; ++recordNumber) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "conventions.h"
+#include "course_outline.h"
 #include "main_program.h"
 #include "text.h"
 
@@ -42,30 +43,20 @@ constexpr std::string_view kNotice[] = {
     "work with.",
 };
 
-struct PlanLine {
-  std::string_view title;
-  const char* notRequiredFor;  // "C": Clerical only; "!W": all but Chemical Worker; "": never
+// The plan's own wording of the titles, which the printout and the
+// practice list word otherwise (lesson_titles.h).
+constexpr std::string_view kPlan[] = {
+    "LESSON 1:  HISTORICAL PERSPECTIVES AND BASIC REQUIREMENTS",
+    "LESSON 2:  AN OVERVIEW OF BASIC CHEMISTRY",
+    "LESSON 3:  CHEMICAL TYPES, HAZARDS, AND PRECAUTIONS",
+    "LESSON 4:  INCOMPATIBLE CHEMICALS",
+    "LESSON 5:  MOVING AND STORAGE",
+    "LESSON 6:  MIXING AND HANDLING",
+    "LESSON 7:  LABELING AND HAZARD CLASSIFICATIONS",
+    "LESSON 8:  MATERIAL SAFETY DATA SHEETS",
+    "LESSON 9:  SAFETY CLOTHING AND EQUIPMENT",
+    "LESSON 10: EMERGENCY PROCEDURES",
 };
-
-constexpr PlanLine kPlan[] = {
-    {"LESSON 1:  HISTORICAL PERSPECTIVES AND BASIC REQUIREMENTS", ""},
-    {"LESSON 2:  AN OVERVIEW OF BASIC CHEMISTRY", "C"},
-    {"LESSON 3:  CHEMICAL TYPES, HAZARDS, AND PRECAUTIONS", ""},
-    {"LESSON 4:  INCOMPATIBLE CHEMICALS", "!W"},
-    {"LESSON 5:  MOVING AND STORAGE", "C"},
-    {"LESSON 6:  MIXING AND HANDLING", "!W"},
-    {"LESSON 7:  LABELING AND HAZARD CLASSIFICATIONS", ""},
-    {"LESSON 8:  MATERIAL SAFETY DATA SHEETS", ""},
-    {"LESSON 9:  SAFETY CLOTHING AND EQUIPMENT", "!W"},
-    {"LESSON 10: EMERGENCY PROCEDURES", ""},
-};
-
-bool notRequired(const PlanLine& line, const std::string& jobClass) {
-  const std::string_view rule = line.notRequiredFor;
-  if (rule == "C") return jobClass == "C";
-  if (rule == "!W") return jobClass != "W";
-  return false;
-}
 
 // Empties the type-ahead, then waits for the space bar.
 void flushAndWaitForSpace(rt::Runtime& rt) {
@@ -114,10 +105,9 @@ Step MainProgram::ShowLessonPlan() {
   rt_.printAt(6, 21, std::string(33, '-'));
   int row = 8;
   for (int n = 1; n <= 10; ++n) {
-    const PlanLine& line = kPlan[n - 1];
-    const std::string text = notRequired(line, cb_.jobClass)
+    const std::string text = outlineLessonNotRequired(cb_.jobClass, n)
                                  ? "LESSON " + std::to_string(n) + ":  IS NOT REQUIRED"
-                                 : std::string(line.title);
+                                 : std::string(kPlan[n - 1]);
     rt_.printAt(row++, 12, text);
   }
   rt_.printAt(18, 12, std::string(55, '-'));

@@ -84,7 +84,7 @@ const JobClassScreen& jobClassScreen(char letter) {
 // The first slot marked empty, read with the file's own reads; one past the
 // last whole record when there is none.
 long firstEmptySlot(rt::RecordFile& file) {
-  const long slots = WholeSlots(file);
+  const long slots = file.wholeRecords();
   long record = 1;
   for (; record <= slots; ++record) {
     file.read(record);
@@ -140,7 +140,7 @@ Step MainProgram::ChooseJobClass() {
     rt_.printAt(12, 25, dashes30);
     rt_.printAt(14, 15, "Please enter your job classification (1, 2, or 3).");
     rt_.flushKeyboard();
-    const char letter = "MWC"[waitForChoice(rt_, "123", {20, 20, kIncorrectEntry, 1450, 28})];
+    const char letter = kJobClassLetters[waitForChoice(rt_, "123", {20, 20, kIncorrectEntry, 1450, 28})];
     const JobClassScreen& screen = jobClassScreen(letter);
     rt_.cls();
     drawScreenFrame(rt_);
@@ -164,7 +164,7 @@ bool MainProgram::FindEmptySlot() {
   const long record = rt_.guard([&] { return firstEmptySlot(traineeFile_); });
   record_ = record;
   cb_.recordNumber = static_cast<float>(record);
-  if (record <= WholeSlots(traineeFile_)) return true;
+  if (record <= traineeFile_.wholeRecords()) return true;
   ShowNoEmptySlot();
   return false;
 }
@@ -190,7 +190,7 @@ Step MainProgram::InitTraineeRecord(char jobClass) {
   const Outcome outcome = rt_.underLock(traineeFile_, [&] {
     if (SearchTrainee(record)) return Outcome::OnFile;
     record = firstEmptySlot(traineeFile_);
-    if (record > WholeSlots(traineeFile_)) return Outcome::NoSlot;
+    if (record > traineeFile_.wholeRecords()) return Outcome::NoSlot;
     traineeFile_.set(TraineeRecord::slotStatus, kUsedSlotMark);
     traineeFile_.set(TraineeRecord::traineeName, cb_.traineeName);
     traineeFile_.set(TraineeRecord::idNumber, idEntry_);

@@ -17,7 +17,7 @@ namespace valdor {
 bool MainProgram::SearchTrainee(long& record, double* usedSlots) {
   if (!cb_.traineeName.empty()) return ScanTraineeFile(traineeFile_, cb_.traineeName, record, usedSlots);
   if (usedSlots) *usedSlots = 0;
-  record = WholeSlots(traineeFile_) + 1;
+  record = traineeFile_.wholeRecords() + 1;
   return false;
 }
 

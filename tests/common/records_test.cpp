@@ -160,7 +160,7 @@ TEST(SlotCount, IsTheFileLengthOver79) {
   test::Session session;
   rt::RecordFile file = valdor::OpenTraineeFile(session.runtime());
   EXPECT_DOUBLE_EQ(valdor::slotCount(file), (3 * 79 + 40) / 79.0);
-  EXPECT_EQ(valdor::WholeSlots(file), 3);
+  EXPECT_EQ(file.wholeRecords(), 3);
 }
 
 }  // namespace
