@@ -5,10 +5,16 @@
 #pragma once
 #include <string>
 
+#include "conventions.h"
 #include "records.h"
 #include "runtime.h"
 
 namespace valdor {
+
+// The double-line frame of the administration menu and the single-line
+// box of the edit/delete and printout menus.
+inline constexpr Box kMenuFrame{4, 22, 17, 52, true};
+inline constexpr Box kMenuBox{5, 14, 15, 63};
 
 class AdminProgram;
 struct AdminStep;
@@ -25,10 +31,8 @@ class AdminProgram {
 
   // ---- the menus (admin_menu.cpp)
   AdminStep RunAdminMenu();
-  void DrawMenuFrame();
   void CheckSetupFlag();  // does not return when the set-up was not done
   AdminStep EditDeleteMenu();
-  void DrawMenuBox();
   [[noreturn]] void ExitAdmin();
 
   // ---- progress list and one trainee's record (progress_list.cpp, view_record.cpp)

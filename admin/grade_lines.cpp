@@ -7,6 +7,9 @@
 namespace valdor {
 
 namespace {
+// The same lines as MAIN's grade listing (session/signin.cpp) but for one
+// word: lesson 6 reads "Mixing And Handling" here, "Mixing and Handling"
+// there. Each program keeps its own wording, so the two tables stay apart.
 constexpr std::string_view kLessonLiterals[10] = {
     "   LESSON 1.  Historical Perspectives/Basic Requirements  GRADE: ",
     "   LESSON 2.  An Overview Of Basic Chemistry              GRADE: ",

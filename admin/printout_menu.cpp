@@ -25,7 +25,7 @@ AdminStep AdminProgram::PrintoutMenu() {
   rt_.cls();
   setup.close();
 
-  DrawMenuBox();
+  drawBox(rt_, kMenuBox);
   rt_.printAt(6, 23, "PLEASE CHOOSE A PRINTOUT ROUTINE");
   rt_.printAt(7, 23, std::string(32, '-'));
   rt_.printAt(8, 23, "    1.  INDIVIDUAL REPORT");

@@ -61,7 +61,7 @@ constexpr std::string_view kPlan[] = {
 // Empties the type-ahead, then waits for the space bar.
 void flushAndWaitForSpace(rt::Runtime& rt) {
   rt.flushKeyboard();
-  waitForSpaceBar(rt);
+  rt.waitSpace();
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ Step MainProgram::ShowLessonPlan() {
     rt_.printAt(19, 18, "PRESS THE SPACE BAR TO RETURN TO THE MENU.");
   else
     rt_.printAt(19, 16, "PRESS THE SPACE BAR FOR FURTHER INSTRUCTIONS.");
-  waitForSpaceBar(rt_);
+  rt_.waitSpace();
   if (outline) return {&MainProgram::CourseOptions};
   return {&MainProgram::ShowProfessionalIntent};
 }

@@ -11,7 +11,7 @@
 namespace valdor {
 
 namespace {
-constexpr std::size_t kMaxIdLength = 9;
+constexpr auto kMaxIdLength = static_cast<std::size_t>(TraineeRecord::idNumber.width);
 const std::string kDashes52(52, '-');
 
 struct TextAt {

@@ -90,7 +90,7 @@ Step MainProgram::StartLesson(int lesson) {
   for (auto line : o.lines) rt_.printAt(row++, 17, line);
   rt_.printAt(o.promptRow, 23, "PRESS THE SPACE BAR TO CONTINUE");
   rt_.flushKeyboard();
-  waitForSpaceBar(rt_);
+  rt_.waitSpace();
   if (lesson == 3) ShowCompanySpecifications();
 
   cb_.lessonNumber = static_cast<float>(lesson);

@@ -8,11 +8,15 @@
 namespace valdor {
 
 namespace {
-constexpr std::size_t kMaxNameLength = 35;
+constexpr auto kMaxNameLength = static_cast<std::size_t>(TraineeRecord::traineeName.width);
 const std::string kDashes78(78, '-');
 constexpr std::string_view kFoundHeading = "----------- YOUR FILE WAS FOUND --------------------------";
 
 // The lesson lines of the grade listing, each 65 characters up to the field.
+// ADMIN's grade lines (admin/grade_lines.cpp) are the same but for one
+// word: this listing writes lesson 6 "Mixing and Handling", ADMIN "Mixing
+// And Handling". Each program keeps its own wording, so the two tables stay
+// apart.
 constexpr std::string_view kLessonLines[10] = {
     "   LESSON 1.  Historical Perspectives/Basic Requirements  GRADE: ",
     "   LESSON 2.  An Overview Of Basic Chemistry              GRADE: ",
@@ -128,12 +132,13 @@ bool MainProgram::CheckFreeSlots(double usedSlots, double slotCount) {
   rt_.printAt(12, 10, "IN ADDITION, THERE ARE NO EMPTY FILE RECORDS WHERE YOU CAN BE STORED.");
   rt_.beep();
   rt_.printAt(14, 2, "INFORM YOUR SUPERVISOR THAT THE PROGRAM MUST BE CONFIGURED FOR MORE STUDENTS.");
-  for (;;) {
+  // The prompt is written again, and the type-ahead emptied, before every key.
+  auto prompt = [this] {
     rt_.printAt(19, 20, "PRESS THE SPACE BAR TO CONTINUE.");
     rt_.flushKeyboard();
-    if (rt_.waitKey().is(' ')) break;
-    showNotice(rt_, {22, 22, kIncorrectEntry, 3500, 27});
-  }
+  };
+  prompt();
+  waitForChoice(rt_, " ", {22, 22, kIncorrectEntry, 3500, 27}, prompt);
   traineeFile_.close();
   return false;
 }
