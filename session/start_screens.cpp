@@ -4,7 +4,6 @@
 #include <string>
 
 #include "conventions.h"
-#include "error_screen.h"
 #include "main_program.h"
 #include "text.h"
 
@@ -24,21 +23,9 @@ bool datePassesChecks(const std::string& d) {
 }
 
 // Sets the session date; false when the run time refuses the date. The
-// refusal is an answer here, not a failure for the error screen, so the
-// error handler is replaced for this one call.
+// refusal is an answer here, not a failure for the error screen.
 bool trySetDate(rt::Runtime& rt, const std::string& d) {
-  struct Refused {};
-  struct Restore {
-    rt::Runtime& rt;
-    ~Restore() { installErrorScreen(rt, kMainErrorScreen); }
-  } restore{rt};
-  rt.onError([](int) -> rt::ErrorAction { throw Refused{}; });
-  try {
-    rt.setDate(d);
-  } catch (const Refused&) {
-    return false;
-  }
-  return true;
+  return rt.attempt([](int) { return rt::ErrorAction::GiveUp; }, [&] { rt.setDate(d); });
 }
 
 constexpr std::string_view kTitlePrompt = "                             PRESS SPACE BAR TO CONTINUE.";
