@@ -82,7 +82,7 @@ class AdminProgram {
       trainee_.read(recordNumber_);
       // (A slot past the end of the file is written, and fails as it must.)
       const bool stillHis = recordNumber_ > trainee_.wholeRecords() ||
-                            (trainee_.get(TraineeRecord::slotStatus) != kEmptySlotMark &&
+                            (trainee_.get(TraineeRecord::slotStatus) != EmptySlotMark &&
                              trainee_.get(TraineeRecord::traineeName) == slotName_);
       if (!stillHis) return false;
       change(trainee_);

@@ -190,7 +190,7 @@ CertificateLayout certificateLayoutFor(PrinterType type) {
   }
 }
 
-int centerCertificateName(int n, CertificateLayout layout) {
+int CenterCertificateName(int n, CertificateLayout layout) {
   if (layout == CertificateLayout::DotMatrix) return n < 38 ? 38 - n : 0;
   if (n > 76) return 0;
   const int twice = 76 - n;
@@ -201,7 +201,7 @@ int centerCertificateName(int n, CertificateLayout layout) {
 
 std::vector<std::string> certificateLines(const CertificateData& data, CertificateLayout layout) {
   const Style& style = styleOf(layout);
-  const int namePad = centerCertificateName(static_cast<int>(data.name.size()), layout);
+  const int namePad = CenterCertificateName(static_cast<int>(data.name.size()), layout);
   std::vector<std::string> lines;
   for (const SequenceItem& step : kSequence) {
     for (int i = 0; i < step.blanksBefore[static_cast<std::size_t>(layout)]; ++i) lines.push_back(style.blank());

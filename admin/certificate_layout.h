@@ -29,7 +29,7 @@ struct CertificateData {
 // Blanks on each side of a name of n characters: 38 - n for the double
 // width of the dot matrix, else (76 - n) / 2 with a half going to the even
 // number.
-int centerCertificateName(int n, CertificateLayout layout);
+int CenterCertificateName(int n, CertificateLayout layout);
 
 // The lines after the start line, each sent with its line end.
 std::vector<std::string> certificateLines(const CertificateData& data, CertificateLayout layout);

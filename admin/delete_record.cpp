@@ -36,7 +36,7 @@ AdminStep AdminProgram::DeleteNameQuestion() {
   rt_.printAt(8, 10, "***   PLEASE WAIT WHILE DELETING RECORD.   ***");
   rt_.pause(3450);
   const bool written = RewriteSlot([](rt::RecordFile& f) {
-    f.set(TraineeRecord::slotStatus, kEmptySlotMark);
+    f.set(TraineeRecord::slotStatus, EmptySlotMark);
     f.set(TraineeRecord::traineeName, "");
     f.set(TraineeRecord::idNumber, "");
     f.set(TraineeRecord::finalGrade, "");

@@ -34,7 +34,7 @@ void ApplyJobClass(rt::RecordFile& trainee, char choice) {
   const auto index = static_cast<std::size_t>(choice - '1');
   const char newClass = kJobClassLetters[index];
   const ClassChange& change = kClassChanges[index];
-  auto marked = [&](int n) { return trainee.get(TraineeRecord::lessonGrades(n)) == kNotRequiredMark; };
+  auto marked = [&](int n) { return trainee.get(TraineeRecord::lessonGrades(n)) == NotRequiredMark; };
   const bool toldMarked = marked(change.toldBy);
   const char oldClass = toldMarked ? change.ifMarked : change.otherwise;
   const bool onlyMarks = !toldMarked && change.onlyMarksOtherwise;
@@ -42,7 +42,7 @@ void ApplyJobClass(rt::RecordFile& trainee, char choice) {
     const bool leftOutBefore = lessonNotRequired(oldClass, n);
     const bool leftOutNow = lessonNotRequired(newClass, n);
     if (leftOutNow && !leftOutBefore)
-      trainee.set(TraineeRecord::lessonGrades(n), kNotRequiredMark);
+      trainee.set(TraineeRecord::lessonGrades(n), NotRequiredMark);
     else if (leftOutBefore && !leftOutNow && (!onlyMarks || marked(n)))
       trainee.set(TraineeRecord::lessonGrades(n), "");
   }

@@ -29,7 +29,7 @@ AdminStep AdminProgram::ShowTraineeProgress() {
     const long n = static_cast<long>(slot);
     rt_.readRecord(trainee_, n);
     onScreen += 1;
-    if (n > inFile || trainee_.get(TraineeRecord::slotStatus) == kEmptySlotMark) {
+    if (n > inFile || trainee_.get(TraineeRecord::slotStatus) == EmptySlotMark) {
       if (slot >= total) break;
       for (const char* line : {"", "", "                           EMPTY FILE", "", "", ""}) rt_.print(line);
       rt_.print(std::string(68, '-'));

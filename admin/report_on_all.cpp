@@ -51,7 +51,7 @@ AdminStep AdminProgram::PrintReportOnAll() {
   const long slots = trainee_.wholeRecords();
   for (long n = 1; n <= slots; ++n) {
     rt_.readRecord(trainee_, n);
-    if (trainee_.get(TraineeRecord::slotStatus) == kEmptySlotMark) continue;
+    if (trainee_.get(TraineeRecord::slotStatus) == EmptySlotMark) continue;
     ++printed;
     for (const std::string& line : gradeBlockLines(trainee_)) rt_.lprint(line);
     rt_.lprint(std::string(68, '-'));

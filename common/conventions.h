@@ -21,7 +21,7 @@ void drawBox(rt::Runtime& rt, const Box& box);
 // The frame of nearly every screen: single lines from row 2 to row 21,
 // column 2 to column 78.
 inline constexpr Box kScreenFrame{2, 2, 21, 78};
-inline void drawScreenFrame(rt::Runtime& rt) { drawBox(rt, kScreenFrame); }
+inline void DrawScreenFrame(rt::Runtime& rt) { drawBox(rt, kScreenFrame); }
 
 // A notice for an answer that a screen does not take: an optional beep,
 // the text at its place (and a second line under it, when given) for a

@@ -33,7 +33,7 @@ double slotCount(const rt::RecordFile& file) {
   return static_cast<double>(file.sizeBytes()) / TraineeRecord::kLength;
 }
 
-std::string gradeText(double scorePercent) {
+std::string GradeText(double scorePercent) {
   return rt::fit(rt::right(rt::numToText(scorePercent), 3), 3);
 }
 
@@ -44,8 +44,8 @@ bool gradePasses(std::string_view field) { return scorePasses(gradeValue(field))
 bool isJobClass(char letter) { return kJobClassLetters.find(letter) != std::string_view::npos; }
 
 std::string DeriveJobClass(const rt::RecordFile& file) {
-  if (file.get(TraineeRecord::lessonGrades(2)) == kNotRequiredMark) return "C";
-  if (file.get(TraineeRecord::lessonGrades(4)) == kNotRequiredMark) return "M";
+  if (file.get(TraineeRecord::lessonGrades(2)) == NotRequiredMark) return "C";
+  if (file.get(TraineeRecord::lessonGrades(4)) == NotRequiredMark) return "M";
   return "W";
 }
 
@@ -75,7 +75,7 @@ bool lessonMayBeMarked(int lesson) {
 }
 
 bool markedNotRequired(const rt::RecordFile& file, int lesson) {
-  return lessonMayBeMarked(lesson) && file.get(TraineeRecord::lessonGrades(lesson)) == kNotRequiredMark;
+  return lessonMayBeMarked(lesson) && file.get(TraineeRecord::lessonGrades(lesson)) == NotRequiredMark;
 }
 
 std::string lessonGradeLine(std::string_view lineStart, const rt::RecordFile& file, int lesson) {

@@ -61,9 +61,9 @@ struct TraineeRecord {
   static constexpr rt::Field filler{78, 1};
 };
 
-inline constexpr std::string_view kEmptySlotMark = "&";
-inline constexpr std::string_view kUsedSlotMark = "!";
-inline constexpr std::string_view kNotRequiredMark = "999";
+inline constexpr std::string_view EmptySlotMark = "&";
+inline constexpr std::string_view UsedSlotMark = "!";
+inline constexpr std::string_view NotRequiredMark = "999";
 // A score or grade whose number is at least this passes.
 inline constexpr double kPassMark = 80;
 inline bool scorePasses(double score) { return score >= kPassMark; }
@@ -82,7 +82,7 @@ double slotCount(const rt::RecordFile& traineeFile);
 // The stored form of a score percent: the last three characters of the
 // number as text (with its leading blank), left-justified in three: 100 ->
 // "100", 80 -> " 80", 6 -> " 6 ", 0 -> " 0 ".
-std::string gradeText(double scorePercent);
+std::string GradeText(double scorePercent);
 // A stored grade read back as a number (blanks give 0, "999" gives 999).
 double gradeValue(std::string_view field);
 // Whether a stored grade passes: "999" does, blanks do not.

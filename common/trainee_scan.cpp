@@ -40,8 +40,8 @@ bool ScanTraineeFile(rt::RecordFile& file, std::string_view name, long& recordNu
   for (recordNumber = 1; recordNumber <= slots; ++recordNumber) {
     const std::string_view record = file.peek(recordNumber);
     const std::string_view status = record.substr(TraineeRecord::slotStatus.offset, 1);
-    if (status == kUsedSlotMark) ++used;
-    if (status == kEmptySlotMark) continue;
+    if (status == UsedSlotMark) ++used;
+    if (status == EmptySlotMark) continue;
     if (mayMatch && sameName(record.substr(field.offset, field.width), padded)) {
       found = true;
       break;

@@ -18,7 +18,7 @@ enum class MenuChoice { Review, Quiz, Quit };
 void ShowTutorialScreens(rt::Runtime& rt, const LessonData& lesson) {
   for (const TutorialScreen& screen : lesson.screens) {
     rt.cls();
-    drawLessonFrame(rt, lesson);
+    DrawLessonFrame(rt, lesson);
     for (const ScreenLine& line : screen.lines) rt.printAt(line.row, line.col, line.text);
     rt.printAt(23, 25, screen.prompt);
     rt.waitSpace();
@@ -29,7 +29,7 @@ void ShowTutorialScreens(rt::Runtime& rt, const LessonData& lesson) {
 // the type-ahead for whatever reads next.
 MenuChoice ClosingMenu(rt::Runtime& rt, const LessonData& lesson) {
   rt.cls();
-  drawLessonFrame(rt, lesson);
+  DrawLessonFrame(rt, lesson);
   for (int i = 0; i < 4; ++i) rt.printAt(6 + 2 * i, 11, lesson.closingMenu[i]);
   rt.printAt(14, 25, "1.  Review");
   rt.printAt(15, 25, "2.  Take Quiz");
@@ -47,7 +47,7 @@ std::string oneDriveInstruction(const LessonData& lesson) {
 [[noreturn]] void TakeQuiz(rt::Runtime& rt, const LessonData& lesson, CommonBlock block) {
   block.lessonNumber = static_cast<float>(lesson.number);
   rt.cls();
-  drawLessonFrame(rt, lesson);
+  DrawLessonFrame(rt, lesson);
   const std::string oneDrive = oneDriveInstruction(lesson);
   promptForDisk(rt, block.driveSetupCode, {oneDrive, lesson.swapTwoDrives, lesson.swapPause});
   rt.chain(chainName("SCORE.COM", "B:", block.driveSetupCode), block.toBlock());
@@ -62,8 +62,8 @@ std::string oneDriveInstruction(const LessonData& lesson) {
 
 }  // namespace
 
-void drawLessonFrame(rt::Runtime& rt, const LessonData& lesson) {
-  drawScreenFrame(rt);
+void DrawLessonFrame(rt::Runtime& rt, const LessonData& lesson) {
+  DrawScreenFrame(rt);
   rt.printAt(4, 35, lesson.frameTitle);
   rt.printAt(5, 35, std::string(lesson.frameTitle.size(), '-'));
 }

@@ -47,7 +47,7 @@ const LessonData& lessonData(int number);
 
 // The lesson frame: the single-line box, the title at row 4, column 35 and
 // as many dashes under it at row 5. Clears nothing.
-void drawLessonFrame(rt::Runtime& rt, const LessonData& lesson);
+void DrawLessonFrame(rt::Runtime& rt, const LessonData& lesson);
 
 // Runs the lesson program to its exit: the chain to SCORE or the start of VLD.
 void RunLesson(rt::Runtime& rt, const LessonData& lesson);

@@ -52,7 +52,7 @@ Advice adviceFor(bool graded, bool finalTest, bool passed) {
 
 void ScoreProgram::OfferResultSheet() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(5, 7, "***   DO YOU WISH TO RECEIVE A PRINTOUT FROM THIS SESSION?   ***");
   rt_.printAt(8, 8, "(Y = Yes I want a printout . . . . N = No I do not want a printout)");
   if (!askYesNo(rt_, {16, 20, kIncorrectEntry, kNoticePause, 26})) return;

@@ -7,7 +7,7 @@ namespace valdor::score {
 
 void ScoreProgram::ShowResults() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(6, 6, " COURSE SUBJECT:   " + courseSubject_);
   rt_.printAt(8, 9, " EMPLOYEE'S NAME:   " + cb_.traineeName);
   rt_.printAt(10, 9, " TODAY'S DATE:   " + cb_.sessionDate);

@@ -49,14 +49,14 @@ void ScoreProgram::Run() {
     cb_.lessonNumber = 0;
   }
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   PromptDiskSwap();
   ChainToMain();
 }
 
 void ScoreProgram::ShowOpeningScreen() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(6, 15, "THIS NOW BEGINS THE TESTING PORTION OF THE PROGRAM.");
   rt_.printAt(9, 15, "ANSWER EACH QUESTION TO THE BEST OF YOUR KNOWLEDGE.");
   rt_.pause(kOpeningPause);

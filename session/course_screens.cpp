@@ -68,7 +68,7 @@ void flushAndWaitForSpace(rt::Runtime& rt) {
 
 Step MainProgram::ShowIntroduction() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(4, 25, "I N T R O D U C T I O N");
   rt_.printAt(5, 25, std::string(23, '-'));
   int row = 7;
@@ -82,7 +82,7 @@ Step MainProgram::ShowIntroduction() {
 
 Step MainProgram::ShowCourseObjective() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   constexpr std::string_view kHeading = "V A L D O R   C O U R S E   O B J E C T I V E";
   rt_.printAt(4, 12, kHeading);
   rt_.printAt(5, 12, std::string(kHeading.size(), '-'));
@@ -100,7 +100,7 @@ Step MainProgram::ShowCourseObjective() {
 
 Step MainProgram::ShowLessonPlan() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(5, 21, "C O U R S E  L E S S O N  P L A N");
   rt_.printAt(6, 21, std::string(33, '-'));
   int row = 8;
@@ -124,7 +124,7 @@ Step MainProgram::ShowLessonPlan() {
 
 Step MainProgram::ShowProfessionalIntent() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(6, 19, "***    NOTICE OF PROFESSIONAL INTENT    ***");
   rt_.printAt(7, 19, std::string(43, '-'));
   int row = 9;

@@ -31,7 +31,7 @@ void MainProgram::PromptDiskSwap() {
     rt_.flushKeyboard();
     rt_.waitSpace();
     rt_.cls();
-    drawScreenFrame(rt_);
+    DrawScreenFrame(rt_);
   }
   rt_.printAt(10, 16, "PLEASE WAIT UNTIL YOUR CHOICE IS READY.");
   rt_.pause(3857);

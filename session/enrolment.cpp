@@ -88,7 +88,7 @@ long firstEmptySlot(rt::RecordFile& file) {
   long record = 1;
   for (; record <= slots; ++record) {
     file.read(record);
-    if (file.get(TraineeRecord::slotStatus) == kEmptySlotMark) break;
+    if (file.get(TraineeRecord::slotStatus) == EmptySlotMark) break;
   }
   return record;
 }
@@ -131,7 +131,7 @@ Step MainProgram::ChooseJobClass() {
   const std::string dashes30(30, '-');
   for (;;) {
     rt_.cls();
-    drawScreenFrame(rt_);
+    DrawScreenFrame(rt_);
     rt_.printAt(4, 25, "SELECT YOUR JOB CLASSIFICATION");
     rt_.printAt(5, 25, dashes30);
     rt_.printAt(7, 30, "1.  Management");
@@ -143,7 +143,7 @@ Step MainProgram::ChooseJobClass() {
     const char letter = kJobClassLetters[waitForChoice(rt_, "123", {20, 20, kIncorrectEntry, 1450, 28})];
     const JobClassScreen& screen = jobClassScreen(letter);
     rt_.cls();
-    drawScreenFrame(rt_);
+    DrawScreenFrame(rt_);
     for (const TextAt& line : screen.lines) rt_.printAt(line.row, line.col, line.text);
     rt_.flushKeyboard();
     if (askYesNo(rt_, {22, 23, kIncorrectEntry, screen.wrongKeyPause, 27})) {
@@ -191,11 +191,11 @@ Step MainProgram::InitTraineeRecord(char jobClass) {
     if (SearchTrainee(record)) return Outcome::OnFile;
     record = firstEmptySlot(traineeFile_);
     if (record > traineeFile_.wholeRecords()) return Outcome::NoSlot;
-    traineeFile_.set(TraineeRecord::slotStatus, kUsedSlotMark);
+    traineeFile_.set(TraineeRecord::slotStatus, UsedSlotMark);
     traineeFile_.set(TraineeRecord::traineeName, cb_.traineeName);
     traineeFile_.set(TraineeRecord::idNumber, idEntry_);
     for (int lesson = 1; lesson <= 10; ++lesson)
-      if (lessonNotRequired(jobClass, lesson)) traineeFile_.set(TraineeRecord::lessonGrades(lesson), kNotRequiredMark);
+      if (lessonNotRequired(jobClass, lesson)) traineeFile_.set(TraineeRecord::lessonGrades(lesson), NotRequiredMark);
     traineeFile_.write(record);
     return Outcome::Written;
   });

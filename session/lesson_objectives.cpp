@@ -81,7 +81,7 @@ const LessonObjective& objective(int n) {
 Step MainProgram::StartLesson(int lesson) {
   const LessonObjective& o = objective(lesson);
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(6, o.column, o.heading);
   rt_.printAt(7, o.column, std::string(o.heading.size(), '-'));
   rt_.printAt(9, 35, "OBJECTIVE");
@@ -95,7 +95,7 @@ Step MainProgram::StartLesson(int lesson) {
 
   cb_.lessonNumber = static_cast<float>(lesson);
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   PromptDiskSwap();
   traineeFile_.close();
   const std::string program = "LESSON" + std::to_string(lesson) + ".COM";

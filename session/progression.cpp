@@ -109,7 +109,7 @@ Step MainProgram::StartFinalTest() {
   if (!yes) return {&MainProgram::EnterTraineeName};
   cb_.lessonNumber = kFinalTest;
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   PromptDiskSwap();
   rt_.chain(chainName("SCORE.COM", "B:", cb_.driveSetupCode), cb_.toBlock());
 }

@@ -10,7 +10,7 @@ Step MainProgram::StoreResult() {
   const int lesson = lessonNumberOf(cb_.lessonNumber);
   if (!lesson) return {&MainProgram::CourseOptions};
   const rt::Field field = lesson == 11 ? TraineeRecord::finalGrade : TraineeRecord::lessonGrades(lesson);
-  const std::string grade = gradeText(cb_.scorePercent);
+  const std::string grade = GradeText(cb_.scorePercent);
   // F1 or F2 pressed before the grade is on file takes effect once it is.
   bool stored = false;
   rt_.unbroken([&] {

@@ -33,7 +33,7 @@ constexpr std::string_view kLessonLines[10] = {
 
 Step MainProgram::EnterTraineeName() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(6, 16, "What is your full name, including middle initial?");
   rt_.printAt(8, 16, "Please press Enter key after typing information.");
   rt_.printAt(11, 16, "      " + std::string(33, '-'));

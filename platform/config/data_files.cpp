@@ -183,7 +183,7 @@ TraineeFileChange::TraineeFileChange(const rt::Settings& settings) {
         got += static_cast<std::size_t>(r);
       }
       for (long k = 0; k < static_cast<long>(got / kSlot); ++k)
-        if (chunk[static_cast<std::size_t>(k * kSlot)] != kEmptySlotMark[0]) lastUsed_ = first + k + 1;
+        if (chunk[static_cast<std::size_t>(k * kSlot)] != EmptySlotMark[0]) lastUsed_ = first + k + 1;
     }
     if (oldSize_ % kSlot != 0) {
       tail_.resize(static_cast<std::size_t>(oldSize_ % kSlot));
@@ -221,7 +221,7 @@ void TraineeFileChange::resize(long slots) {
   if (slots > have) {
     // The new slots in one write: "&" and blanks, after the last whole slot.
     std::string fresh(static_cast<std::size_t>(slots - have) * kSlot, ' ');
-    for (std::size_t at = 0; at < fresh.size(); at += kSlot) fresh[at] = kEmptySlotMark[0];
+    for (std::size_t at = 0; at < fresh.size(); at += kSlot) fresh[at] = EmptySlotMark[0];
     writeAt(fd_, fresh, static_cast<off_t>(have) * kSlot, name);
   }
   if (sizeOf(fd_, name) != static_cast<long long>(slots) * kSlot &&

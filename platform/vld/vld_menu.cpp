@@ -27,7 +27,7 @@ constexpr MenuItem kItems[] = {
 void drawHeading(rt::Runtime& rt) {
   rt.color(3, 0, 0);
   rt.cls();
-  valdor::drawScreenFrame(rt);
+  valdor::DrawScreenFrame(rt);
   rt.printAt(4, 27, "V - L - D    M A I N    M E N U");
   rt.printAt(5, 27, "-------------------------------");
   rt.printAt(7, 22, "HAZARD COMMUNICATION TRAINING PROGRAM");

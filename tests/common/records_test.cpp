@@ -21,7 +21,7 @@ TEST(GradeText, StoresTheLastThreeCharactersLeftJustified) {
       {100, "100", 100}, {90, " 90", 90}, {80, " 80", 80}, {79, " 79", 79}, {6, " 6 ", 6}, {0, " 0 ", 0},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(valdor::gradeText(c.score), c.text) << c.score;
+    EXPECT_EQ(valdor::GradeText(c.score), c.text) << c.score;
     EXPECT_EQ(valdor::gradeValue(c.text), c.readBack) << c.text;
   }
 }
