@@ -23,30 +23,10 @@ void AdminProgram::Run() {
 
 void RunAdmin(rt::Runtime& rt) { AdminProgram(rt).Run(); }
 
-void AdminProgram::DrawMenuFrame() {
-  const std::string bar(29, '\xCD');
-  rt_.printAt(4, 22, "\xC9" + bar + "\xBB");
-  for (int row = 5; row <= 16; ++row) {
-    rt_.printAt(row, 22, "\xBA");
-    rt_.printAt(row, 52, "\xBA");
-  }
-  rt_.printAt(17, 22, "\xC8" + bar + "\xBC");
-}
-
-void AdminProgram::DrawMenuBox() {
-  const std::string bar(48, '\xC4');
-  rt_.printAt(5, 14, "\xDA" + bar + "\xBF");
-  for (int row = 6; row <= 14; ++row) {
-    rt_.printAt(row, 14, "\xB3");
-    rt_.printAt(row, 63, "\xB3");
-  }
-  rt_.printAt(15, 14, "\xC0" + bar + "\xD9");
-}
-
 AdminStep AdminProgram::RunAdminMenu() {
   static constexpr std::string_view kChoicePrompt = "CHOICE? (1, 2, 3, 4 or 5)";
   rt_.cls();
-  DrawMenuFrame();
+  drawBox(rt_, kMenuFrame);
   rt_.printAt(6, 27, "VALDOR TRAINING");
   rt_.printAt(7, 27, " DATABASE INFORMATION");
   rt_.printAt(8, 25, std::string(25, '-'));
@@ -91,7 +71,7 @@ void AdminProgram::CheckSetupFlag() {
 
 AdminStep AdminProgram::EditDeleteMenu() {
   rt_.cls();
-  DrawMenuBox();
+  drawBox(rt_, kMenuBox);
   rt_.printAt(6, 23, "PLEASE CHOOSE AN EDITING FUNCTION");
   rt_.printAt(7, 23, std::string(33, '-'));
   rt_.printAt(9, 23, "      1.  EDIT A RECORD");

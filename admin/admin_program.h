@@ -5,17 +5,20 @@
 #pragma once
 #include <string>
 
+#include "conventions.h"
+#include "program_step.h"
 #include "records.h"
 #include "runtime.h"
 
 namespace valdor {
 
+// The double-line frame of the administration menu and the single-line
+// box of the edit/delete and printout menus.
+inline constexpr Box kMenuFrame{4, 22, 17, 52, true};
+inline constexpr Box kMenuBox{5, 14, 15, 63};
+
 class AdminProgram;
-struct AdminStep;
-using AdminStepFn = AdminStep (AdminProgram::*)();
-struct AdminStep {
-  AdminStepFn fn = nullptr;
-};
+using AdminStep = ProgramStep<AdminProgram>;
 
 class AdminProgram {
  public:
@@ -25,17 +28,15 @@ class AdminProgram {
 
   // ---- the menus (admin_menu.cpp)
   AdminStep RunAdminMenu();
-  void DrawMenuFrame();
   void CheckSetupFlag();  // does not return when the set-up was not done
   AdminStep EditDeleteMenu();
-  void DrawMenuBox();
   [[noreturn]] void ExitAdmin();
 
   // ---- progress list and one trainee's record (progress_list.cpp, view_record.cpp)
   AdminStep ShowTraineeProgress();
   AdminStep ViewTraineeRecord();
 
-  // ---- edit and delete (edit_record.cpp, delete_record.cpp)
+  // ---- edit and delete (edit_record.cpp, job_class_change.cpp, delete_record.cpp)
   AdminStep EditTraineeRecord();
   AdminStep EditNameQuestion();  // the restart point of a failed edit search
   // The class menu: "1" to "3" a new classification, "4" back unchanged.
@@ -90,6 +91,21 @@ class AdminProgram {
       return true;
     });
   }
+  // The edit menu's choices: each makes its change and asks the follow-up
+  // question, and says what the menu does next.
+  enum class AfterEdit {
+    SameMenu,          // the next choice, with the menu as it stands
+    MenuAgain,         // the menu drawn again, then the next choice
+    End,               // the end of the edit
+    ChangedMeanwhile,  // the slot changed hands: nothing was written
+  };
+  void ShowEditMenu();
+  AfterEdit EditName();
+  AfterEdit EditIdNumber();
+  AfterEdit EditJobClass();
+  AfterEdit LeaveEdit();
+  // "ANY OTHER CHANGES": onYes for "Y", End for "N".
+  AfterEdit AskOtherChanges(AfterEdit onYes);
   // The notice after a rewrite that found the slot changed hands; then the
   // edit/delete menu, with the trainee file closed.
   AdminStep SlotChangedMeanwhile();

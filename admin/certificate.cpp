@@ -43,7 +43,7 @@ AdminStep AdminProgram::PrintCertificate() {
   const Search found = FindTrainee('5');
   if (found != Search::Found) return afterFailedSearch(found, {&AdminProgram::PrintCertificate});
 
-  if (!GradePasses(trainee_.get(TraineeRecord::finalGrade))) {
+  if (!gradePasses(trainee_.get(TraineeRecord::finalGrade))) {
     rt_.beep();
     trainee_.close();
     return ShowCertificateRefused();

@@ -5,7 +5,6 @@
 #include "conventions.h"
 #include "records.h"
 #include "text.h"
-#include "conventions.h"
 
 namespace valdor {
 

@@ -1,5 +1,4 @@
 // Editing one trainee's name, identification number or job classification.
-#include <initializer_list>
 #include <string>
 
 #include "admin_program.h"
@@ -7,44 +6,8 @@
 #include "job_class_change.h"
 #include "records.h"
 #include "text.h"
-#include "conventions.h"
 
 namespace valdor {
-
-void ApplyJobClass(rt::RecordFile& trainee, char choice) {
-  auto lesson = [](int n) { return TraineeRecord::lessonGrades(n); };
-  auto marked = [&](int n) { return trainee.get(lesson(n)) == NotRequiredMark; };
-  auto setAll = [&](std::initializer_list<int> lessons, std::string_view value) {
-    for (int n : lessons) trainee.set(lesson(n), value);
-  };
-  const bool priorClerical = marked(2);
-  const bool lesson4Marked = marked(4);
-  switch (choice) {
-    case '1':
-      if (priorClerical)
-        setAll({2, 5}, "");
-      else
-        setAll({4, 6, 9}, NotRequiredMark);
-      break;
-    case '2':
-      if (priorClerical) {
-        setAll({2, 4, 5, 6, 9}, "");
-      } else {
-        for (int n : {4, 6, 9})
-          if (marked(n)) trainee.set(lesson(n), "");
-      }
-      break;
-    case '3':
-      if (lesson4Marked)
-        setAll({2, 5}, NotRequiredMark);
-      else
-        setAll({2, 4, 5, 6, 9}, NotRequiredMark);
-      break;
-    default:
-      return;
-  }
-  trainee.set(TraineeRecord::finalGrade, "");
-}
 
 void AdminProgram::ReadIdNumberFlag() {
   rt::RecordFile setup = OpenSetupFile(rt_);
@@ -81,6 +44,9 @@ std::string classTextOf(const std::string& letter) {
   if (letter == "C") return "Clerical";
   return "Chemical Worker";
 }
+
+// A key that the edit menu or the follow-up question does not take.
+constexpr Notice kWrongKey{20, 20, kIncorrectEntry, 1450, 27};
 }  // namespace
 
 AdminStep AdminProgram::EditNameQuestion() {
@@ -98,48 +64,15 @@ AdminStep AdminProgram::EditNameQuestion() {
   rt_.print("                      PRESS THE SPACE BAR TO CONTINUE");
   rt_.waitKey();
 
-  const Notice wrongKey{20, 20, kIncorrectEntry, 1450, 27};
-  bool drawMenu = true;
+  // One handler per choice of the edit menu, "1" to "4".
+  static constexpr AfterEdit (AdminProgram::*kChoices[])() = {
+      &AdminProgram::EditName, &AdminProgram::EditIdNumber, &AdminProgram::EditJobClass, &AdminProgram::LeaveEdit};
+  AfterEdit next = AfterEdit::MenuAgain;
   for (;;) {
-    if (drawMenu) {
-      rt_.cls();
-      rt_.print("        ENTER REVISED INFORMATION FOR " + typedName_);
-      rt_.print("        " + std::string(65, '-'));
-      rt_.print("                    Do not exceed the length of the field.");
-      rt_.print(std::string(78, '-'));
-      rt_.print("                What do you want to edit?");
-      rt_.print("");
-      rt_.print("                 1.  Name");
-      rt_.print("                 2.  Identification number");
-      rt_.print("                 3.  Job classification");
-      rt_.print("                 4.  Return To Main Menu");
-      rt_.print("                 " + std::string(25, '-'));
-      rt_.print("                       CHOICE ?");
-    }
-    const char picked = "1234"[waitForChoice(rt_, "1234", wrongKey)];
-    if (picked == '4') break;
-    bool menuAfter = false;  // where "Y" at the follow-up question goes
-    bool written = false;
-    if (picked == '1') {
-      rt_.locate(16, 10);
-      typedName_ = rt_.lineInput("INDIVIDUALS' NAME:  ", false);
-      written = RewriteSlot([&](rt::RecordFile& f) { f.set(TraineeRecord::traineeName, typedName_); });
-    } else if (picked == '2') {
-      rt_.locate(16, 10);
-      const std::string id = rt_.lineInput("INDIVIDUALS' ID #:  ", false);
-      written = RewriteSlot([&](rt::RecordFile& f) { f.set(TraineeRecord::idNumber, id); });
-    } else {
-      const char choice = ChangeJobClass();
-      drawMenu = true;
-      if (choice == '4') continue;
-      written = RewriteSlot([&](rt::RecordFile& f) { ApplyJobClass(f, choice); });
-      menuAfter = true;
-    }
-    if (!written) return SlotChangedMeanwhile();
-    rt_.printAt(16, 10, "ANY OTHER CHANGES FOR THIS INDIVIDUAL?  (Y = Yes  N = No)");
-    if (!askYesNo(rt_, wrongKey)) break;
-    rt_.printAt(16, 10, rt::spaces(59));
-    drawMenu = menuAfter;
+    if (next == AfterEdit::MenuAgain) ShowEditMenu();
+    next = (this->*kChoices[waitForChoice(rt_, "1234", kWrongKey)])();
+    if (next == AfterEdit::ChangedMeanwhile) return SlotChangedMeanwhile();
+    if (next == AfterEdit::End) break;
   }
 
   rt_.print("");
@@ -150,17 +83,52 @@ AdminStep AdminProgram::EditNameQuestion() {
   return {&AdminProgram::RunAdminMenu};
 }
 
-char AdminProgram::ChangeJobClass() {
+void AdminProgram::ShowEditMenu() {
   rt_.cls();
-  rt_.printAt(4, 22, "SELECT PROPER JOB CLASSIFICATION");
-  rt_.printAt(5, 22, std::string(32, '-'));
-  rt_.printAt(7, 27, "1.  Management");
-  rt_.printAt(9, 27, "2.  Chemical Worker");
-  rt_.printAt(11, 27, "3.  Clerical");
-  rt_.printAt(13, 27, "4.  Return to Edit Menu");
-  rt_.printAt(15, 22, std::string(32, '-'));
-  rt_.printAt(16, 22, "  NEW CHOICE?  (1, 2, 3, or 4)");
-  return "1234"[waitForChoice(rt_, "1234", {20, 20, kIncorrectEntry, 1342, 27})];
+  rt_.print("        ENTER REVISED INFORMATION FOR " + typedName_);
+  rt_.print("        " + std::string(65, '-'));
+  rt_.print("                    Do not exceed the length of the field.");
+  rt_.print(std::string(78, '-'));
+  rt_.print("                What do you want to edit?");
+  rt_.print("");
+  rt_.print("                 1.  Name");
+  rt_.print("                 2.  Identification number");
+  rt_.print("                 3.  Job classification");
+  rt_.print("                 4.  Return To Main Menu");
+  rt_.print("                 " + std::string(25, '-'));
+  rt_.print("                       CHOICE ?");
+}
+
+AdminProgram::AfterEdit AdminProgram::EditName() {
+  rt_.locate(16, 10);
+  typedName_ = rt_.lineInput("INDIVIDUALS' NAME:  ", false);
+  if (!RewriteSlot([&](rt::RecordFile& f) { f.set(TraineeRecord::traineeName, typedName_); }))
+    return AfterEdit::ChangedMeanwhile;
+  return AskOtherChanges(AfterEdit::SameMenu);
+}
+
+AdminProgram::AfterEdit AdminProgram::EditIdNumber() {
+  rt_.locate(16, 10);
+  const std::string id = rt_.lineInput("INDIVIDUALS' ID #:  ", false);
+  if (!RewriteSlot([&](rt::RecordFile& f) { f.set(TraineeRecord::idNumber, id); }))
+    return AfterEdit::ChangedMeanwhile;
+  return AskOtherChanges(AfterEdit::SameMenu);
+}
+
+AdminProgram::AfterEdit AdminProgram::EditJobClass() {
+  const char choice = ChangeJobClass();
+  if (choice == '4') return AfterEdit::MenuAgain;
+  if (!RewriteSlot([&](rt::RecordFile& f) { ApplyJobClass(f, choice); })) return AfterEdit::ChangedMeanwhile;
+  return AskOtherChanges(AfterEdit::MenuAgain);
+}
+
+AdminProgram::AfterEdit AdminProgram::LeaveEdit() { return AfterEdit::End; }
+
+AdminProgram::AfterEdit AdminProgram::AskOtherChanges(AfterEdit onYes) {
+  rt_.printAt(16, 10, "ANY OTHER CHANGES FOR THIS INDIVIDUAL?  (Y = Yes  N = No)");
+  if (!askYesNo(rt_, kWrongKey)) return AfterEdit::End;
+  rt_.printAt(16, 10, rt::spaces(59));
+  return onYes;
 }
 
 }  // namespace valdor

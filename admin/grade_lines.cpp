@@ -7,6 +7,9 @@
 namespace valdor {
 
 namespace {
+// The same lines as MAIN's grade listing (session/signin.cpp) but for one
+// word: lesson 6 reads "Mixing And Handling" here, "Mixing and Handling"
+// there. Each program keeps its own wording, so the two tables stay apart.
 constexpr std::string_view kLessonLiterals[10] = {
     "   LESSON 1.  Historical Perspectives/Basic Requirements  GRADE: ",
     "   LESSON 2.  An Overview Of Basic Chemistry              GRADE: ",
@@ -27,17 +30,17 @@ constexpr bool allOfLength(std::size_t n) {
 static_assert(allOfLength(65), "every lesson literal puts the grade in columns 66 to 68");
 }  // namespace
 
-std::string LessonGradeLine(const rt::RecordFile& trainee, int lesson) {
-  return LessonGradeLine(kLessonLiterals[lesson - 1], trainee, lesson);
+std::string lessonGradeLine(const rt::RecordFile& trainee, int lesson) {
+  return lessonGradeLine(kLessonLiterals[lesson - 1], trainee, lesson);
 }
 
-std::string GradeColumn(const rt::RecordFile& trainee, int lesson) {
-  if (MarkedNotRequired(trainee, lesson)) return "N/A";
+std::string gradeColumn(const rt::RecordFile& trainee, int lesson) {
+  if (markedNotRequired(trainee, lesson)) return "N/A";
   return trainee.get(TraineeRecord::lessonGrades(lesson));
 }
 
-std::array<std::string, 7> GradeBlockLines(const rt::RecordFile& trainee) {
-  auto col = [&](int n) { return GradeColumn(trainee, n); };
+std::array<std::string, 7> gradeBlockLines(const rt::RecordFile& trainee) {
+  auto col = [&](int n) { return gradeColumn(trainee, n); };
   return {
       "EMPLOYEE NAME:  " + trainee.get(TraineeRecord::traineeName),
       "",

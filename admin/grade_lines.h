@@ -11,12 +11,12 @@ namespace valdor {
 
 // Lesson n's line of the grade screen and the individual report for the
 // record in the buffer.
-std::string LessonGradeLine(const rt::RecordFile& trainee, int lesson);
+std::string lessonGradeLine(const rt::RecordFile& trainee, int lesson);
 
 // Lesson n's column of a grade block: the field as stored, or "N/A".
-std::string GradeColumn(const rt::RecordFile& trainee, int lesson);
+std::string gradeColumn(const rt::RecordFile& trainee, int lesson);
 
 // The first seven lines of a grade block: name, grades, final grade.
-std::array<std::string, 7> GradeBlockLines(const rt::RecordFile& trainee);
+std::array<std::string, 7> gradeBlockLines(const rt::RecordFile& trainee);
 
 }  // namespace valdor

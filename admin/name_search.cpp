@@ -7,7 +7,6 @@
 #include "records.h"
 #include "text.h"
 #include "trainee_scan.h"
-#include "conventions.h"
 
 namespace valdor {
 

@@ -25,7 +25,7 @@ AdminStep AdminProgram::PrintoutMenu() {
   rt_.cls();
   setup.close();
 
-  DrawMenuBox();
+  drawBox(rt_, kMenuBox);
   rt_.printAt(6, 23, "PLEASE CHOOSE A PRINTOUT ROUTINE");
   rt_.printAt(7, 23, std::string(32, '-'));
   rt_.printAt(8, 23, "    1.  INDIVIDUAL REPORT");
@@ -87,7 +87,7 @@ AdminStep AdminProgram::PrintIndividualReport() {
   rt_.lprint(dashes78);
   rt_.lprint("");
   for (int lesson = 1; lesson <= 10; ++lesson) {
-    rt_.lprint(LessonGradeLine(trainee_, lesson));
+    rt_.lprint(lessonGradeLine(trainee_, lesson));
     rt_.lprint("");
     rt_.lprint("");
   }

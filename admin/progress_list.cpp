@@ -23,7 +23,7 @@ AdminStep AdminProgram::ShowTraineeProgress() {
 
   // The slot total comes from the set-up, not from the file; a slot past
   // the end of the file holds no trainee and shows as empty.
-  const long inFile = WholeSlots(trainee_);
+  const long inFile = trainee_.wholeRecords();
   double onScreen = 0;
   for (double slot = 1; slot <= total; ++slot) {
     const long n = static_cast<long>(slot);
@@ -34,7 +34,7 @@ AdminStep AdminProgram::ShowTraineeProgress() {
       for (const char* line : {"", "", "                           EMPTY FILE", "", "", ""}) rt_.print(line);
       rt_.print(std::string(68, '-'));
     } else {
-      for (const std::string& line : GradeBlockLines(trainee_)) rt_.print(line);
+      for (const std::string& line : gradeBlockLines(trainee_)) rt_.print(line);
       rt_.print("");
       rt_.print(std::string(77, '-'));
     }

@@ -48,12 +48,12 @@ AdminStep AdminProgram::PrintReportOnAll() {
   int printed = 0;
   // Every slot in use is reported, also those after a free slot that a
   // deletion left in the middle of the file.
-  const long slots = WholeSlots(trainee_);
+  const long slots = trainee_.wholeRecords();
   for (long n = 1; n <= slots; ++n) {
     rt_.readRecord(trainee_, n);
     if (trainee_.get(TraineeRecord::slotStatus) == EmptySlotMark) continue;
     ++printed;
-    for (const std::string& line : GradeBlockLines(trainee_)) rt_.lprint(line);
+    for (const std::string& line : gradeBlockLines(trainee_)) rt_.lprint(line);
     rt_.lprint(std::string(68, '-'));
     lineCount += kBlockLines;
     if (lineCount == kPageLines) {

@@ -18,7 +18,7 @@ AdminStep AdminProgram::ViewTraineeRecord() {
   rt_.print(std::string(11, '-') + "INDIVIDUAL WAS FOUND" + std::string(35, '-'));
   for (int lesson = 1; lesson <= 10; ++lesson) {
     rt_.print("");
-    rt_.print(LessonGradeLine(trainee_, lesson));
+    rt_.print(lessonGradeLine(trainee_, lesson));
   }
   rt_.print(std::string(78, '-'));
   rt_.print("                      PRESS THE SPACE BAR TO CONTINUE");
@@ -26,7 +26,7 @@ AdminStep AdminProgram::ViewTraineeRecord() {
 
   rt_.cls();
   const std::string finalGrade = trainee_.get(TraineeRecord::finalGrade);
-  if (GradePasses(finalGrade)) {
+  if (gradePasses(finalGrade)) {
     rt_.printAt(4, 13, "Student:  " + typedName_);
     rt_.printAt(6, 13, "This student's grade on the final test was " + finalGrade + " %.");
     rt_.printAt(8, 13, "A certificate of completion can be provided to this individual.");

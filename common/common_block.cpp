@@ -40,6 +40,12 @@ const rt::Block& CommonBlock::layout() {
   return layout;
 }
 
+int lessonNumberOf(float lessonNumber) {
+  for (int n = 1; n <= static_cast<int>(kFinalTest); ++n)
+    if (lessonNumber == static_cast<float>(n)) return n;
+  return 0;
+}
+
 std::string chainName(const std::string& program, const std::string& drivePrefix,
                       const std::string& driveSetupCode) {
   if (driveSetupCode == "1" || driveSetupCode == "3") return program;

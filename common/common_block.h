@@ -39,6 +39,10 @@ inline constexpr float kGraded = 1;
 inline constexpr float kPractice = 2;
 inline constexpr float kFinalTest = 11;  // lesson number of the final test
 
+// The block's lesson number as a whole number: 1 to 10 for a lesson, 11 for
+// the final test; 0 for any other number, a fraction included.
+int lessonNumberOf(float lessonNumber);
+
 // The name under which a program of the suite is chained: the plain name
 // when the drive set-up code is "1" or "3", else with the drive prefix
 // ("B:LESSON1.COM", "A:MAIN.COM").

@@ -4,21 +4,26 @@
 
 namespace valdor {
 
-void drawScreenFrame(rt::Runtime& rt) {
-  const std::string line(75, '\xC4');
-  rt.printAt(2, 2, "\xDA" + line + "\xBF");
-  for (int row = 3; row <= 20; ++row) {
-    rt.printAt(row, 2, "\xB3");
-    rt.printAt(row, 78, "\xB3");
+void drawBox(rt::Runtime& rt, const Box& b) {
+  // Corners top left, top right, bottom left, bottom right; across; down.
+  const std::string_view c = b.doubleLines ? "\xC9\xBB\xC8\xBC\xCD\xBA" : "\xDA\xBF\xC0\xD9\xC4\xB3";
+  const std::string across(static_cast<std::size_t>(b.right - b.left - 1), c[4]);
+  const std::string down(1, c[5]);
+  rt.printAt(b.top, b.left, c[0] + across + c[1]);
+  for (int row = b.top + 1; row < b.bottom; ++row) {
+    rt.printAt(row, b.left, down);
+    rt.printAt(row, b.right, down);
   }
-  rt.printAt(21, 2, "\xC0" + line + "\xD9");
+  rt.printAt(b.bottom, b.left, c[2] + across + c[3]);
 }
 
 void showNotice(rt::Runtime& rt, const Notice& n) {
   if (n.beep) rt.beep();
   rt.printAt(n.row, n.col, n.text);
+  if (!n.below.empty()) rt.printAt(n.row + 1, n.col, n.below);
   rt.pause(n.pause);
   rt.printAt(n.row, n.col, rt::spaces(n.blanks));
+  if (!n.below.empty()) rt.printAt(n.row + 1, n.col, rt::spaces(n.belowBlanks));
 }
 
 std::size_t waitForChoice(rt::Runtime& rt, std::string_view keys, const Notice& wrongKey,

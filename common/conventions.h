@@ -1,5 +1,5 @@
-// The screen devices every program shares: the single-line frame, the
-// invalid-entry notice, the start picture.
+// The screen devices every program shares: the boxes and the single-line
+// frame, the invalid-entry notice, the one-key menus, the start picture.
 #pragma once
 #include <cstddef>
 #include <functional>
@@ -10,18 +10,30 @@
 
 namespace valdor {
 
-// Box of single lines from row 2 to row 21, column 2 to column 78. Clears
-// nothing and sets no colour.
-void drawScreenFrame(rt::Runtime& rt);
+// A box of lines with its corners at rows top and bottom, columns left and
+// right: single lines, or double ones. Clears nothing and sets no colour.
+struct Box {
+  int top, left, bottom, right;
+  bool doubleLines = false;
+};
+void drawBox(rt::Runtime& rt, const Box& box);
+
+// The frame of nearly every screen: single lines from row 2 to row 21,
+// column 2 to column 78.
+inline constexpr Box kScreenFrame{2, 2, 21, 78};
+inline void DrawScreenFrame(rt::Runtime& rt) { drawBox(rt, kScreenFrame); }
 
 // A notice for an answer that a screen does not take: an optional beep,
-// the text at its place for a pause of counts, then blanks over it.
+// the text at its place (and a second line under it, when given) for a
+// pause of counts, then blanks over each.
 struct Notice {
   int row, col;
   std::string_view text;
   double pause;
   int blanks;
   bool beep = true;
+  std::string_view below = {};
+  int belowBlanks = 0;
 };
 void showNotice(rt::Runtime& rt, const Notice& notice);
 
@@ -48,8 +60,5 @@ inline constexpr PictureColors kMainPicture{2, 1, 3, 0, -1, false};
 inline constexpr PictureColors kScorePicture{5, 0, 6, 1, 2, false};
 inline constexpr PictureColors kLessonPicture{3, 0, 6, 1, 2, true};
 void showStartPicture(rt::Runtime& rt, const std::string& fileName, const PictureColors& colors);
-
-// Waits for the space bar: every other key is read and dropped.
-inline void waitForSpaceBar(rt::Runtime& rt) { rt.waitSpace(); }
 
 }  // namespace valdor

@@ -31,21 +31,19 @@ rt::RecordFile OpenTraineeFile(rt::Runtime& rt) {
   return withFiller(rt.openRecordFile("CONFIG3.DAT", TraineeRecord::kLength), TraineeRecord::filler);
 }
 
-double SlotCount(const rt::RecordFile& file) {
+double slotCount(const rt::RecordFile& file) {
   return static_cast<double>(file.sizeBytes()) / TraineeRecord::kLength;
-}
-
-long WholeSlots(const rt::RecordFile& file) {
-  return static_cast<long>(file.sizeBytes() / TraineeRecord::kLength);
 }
 
 std::string GradeText(double scorePercent) {
   return rt::fit(rt::right(rt::numToText(scorePercent), 3), 3);
 }
 
-double GradeValue(std::string_view field) { return rt::textToNum(field); }
+double gradeValue(std::string_view field) { return rt::textToNum(field); }
 
-bool GradePasses(std::string_view field) { return ScorePasses(GradeValue(field)); }
+bool gradePasses(std::string_view field) { return scorePasses(gradeValue(field)); }
+
+bool isJobClass(char letter) { return kJobClassLetters.find(letter) != std::string_view::npos; }
 
 std::string DeriveJobClass(const rt::RecordFile& file) {
   if (file.get(TraineeRecord::lessonGrades(2)) == NotRequiredMark) return "C";
@@ -69,20 +67,22 @@ std::span<const int> lessonsNotTaken(char jobClass) {
 }
 }  // namespace
 
-bool LessonNotRequired(char jobClass, int lesson) {
+bool lessonNotRequired(char jobClass, int lesson) {
   const std::span<const int> notTaken = lessonsNotTaken(jobClass);
   return std::ranges::find(notTaken, lesson) != notTaken.end();
 }
 
-bool LessonMayBeMarked(int lesson) { return LessonNotRequired('M', lesson) || LessonNotRequired('C', lesson); }
-
-bool MarkedNotRequired(const rt::RecordFile& file, int lesson) {
-  return LessonMayBeMarked(lesson) && file.get(TraineeRecord::lessonGrades(lesson)) == NotRequiredMark;
+bool lessonMayBeMarked(int lesson) {
+  return std::ranges::any_of(kJobClassLetters, [&](char c) { return lessonNotRequired(c, lesson); });
 }
 
-std::string LessonGradeLine(std::string_view lineStart, const rt::RecordFile& file, int lesson) {
+bool markedNotRequired(const rt::RecordFile& file, int lesson) {
+  return lessonMayBeMarked(lesson) && file.get(TraineeRecord::lessonGrades(lesson)) == NotRequiredMark;
+}
+
+std::string lessonGradeLine(std::string_view lineStart, const rt::RecordFile& file, int lesson) {
   std::string line(lineStart);
-  if (MarkedNotRequired(file, lesson)) return line + " Not Required";
+  if (markedNotRequired(file, lesson)) return line + " Not Required";
   return line + file.get(TraineeRecord::lessonGrades(lesson)) + " %";
 }
 

@@ -66,7 +66,7 @@ inline constexpr std::string_view UsedSlotMark = "!";
 inline constexpr std::string_view NotRequiredMark = "999";
 // A score or grade whose number is at least this passes.
 inline constexpr double kPassMark = 80;
-inline bool ScorePasses(double score) { return score >= kPassMark; }
+inline bool scorePasses(double score) { return score >= kPassMark; }
 
 // Open routines: plain names in the current directory, the layout's record
 // length, the filler blanked in the buffer. The caller reads and closes.
@@ -75,35 +75,41 @@ rt::RecordFile OpenSetupFile(rt::Runtime& rt);
 rt::RecordFile OpenTraineeFile(rt::Runtime& rt);
 
 // Slots of an open trainee file: its length / 79, fractional when a partial
-// record ends the file (that record is never read).
-double SlotCount(const rt::RecordFile& traineeFile);
-// Whole records of the file: the last record number a search reads.
-long WholeSlots(const rt::RecordFile& traineeFile);
+// record ends the file (that record is never read). The whole records, the
+// last record number a search reads, are the file's wholeRecords().
+double slotCount(const rt::RecordFile& traineeFile);
 
 // The stored form of a score percent: the last three characters of the
 // number as text (with its leading blank), left-justified in three: 100 ->
 // "100", 80 -> " 80", 6 -> " 6 ", 0 -> " 0 ".
 std::string GradeText(double scorePercent);
 // A stored grade read back as a number (blanks give 0, "999" gives 999).
-double GradeValue(std::string_view field);
+double gradeValue(std::string_view field);
 // Whether a stored grade passes: "999" does, blanks do not.
-bool GradePasses(std::string_view field);
+bool gradePasses(std::string_view field);
 
+// The job class letters in the order of the class menus of enrolment and
+// of ADMIN's edit: "1" Management, "2" Chemical Worker, "3" Clerical.
+inline constexpr std::string_view kJobClassLetters = "MWC";
+// Whether the letter is one of them.
+bool isJobClass(char letter);
 // The job class letter of the record in the buffer, from its not-required
 // marks: lesson 2 marked "C", else lesson 4 marked "M", else "W".
 std::string DeriveJobClass(const rt::RecordFile& traineeFile);
 // Whether the job class does not take lesson n, whose grade its records
 // mark "999": 4, 6 and 9 for Management ("M"), 2, 4, 5, 6 and 9 for
-// Clerical ("C"), none for Chemical Worker ("W") or any other letter.
-bool LessonNotRequired(char jobClass, int lesson);
+// Clerical ("C"), none for Chemical Worker ("W") or any other letter. The
+// one table of the lessons of each class: enrolment, the change of a
+// trainee's class, the course outline and the final test's pool read it.
+bool lessonNotRequired(char jobClass, int lesson);
 // Whether some job class leaves lesson n out (2, 4, 5, 6 and 9): only
 // there does a "999" read as not required.
-bool LessonMayBeMarked(int lesson);
+bool lessonMayBeMarked(int lesson);
 // Whether lesson n of the record in the buffer is marked not required.
-bool MarkedNotRequired(const rt::RecordFile& traineeFile, int lesson);
+bool markedNotRequired(const rt::RecordFile& traineeFile, int lesson);
 // Lesson n's line of a grade listing for the record in the buffer: the
 // line's start (its title up to "GRADE: "), then the grade field as stored
 // and " %", or " Not Required".
-std::string LessonGradeLine(std::string_view lineStart, const rt::RecordFile& traineeFile, int lesson);
+std::string lessonGradeLine(std::string_view lineStart, const rt::RecordFile& traineeFile, int lesson);
 
 }  // namespace valdor

@@ -16,7 +16,7 @@ std::string_view storedName(const rt::RecordFile& file) {
 char upperLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 }  // namespace
 
-bool SameName(std::string_view a, std::string_view b) {
+bool sameName(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
   for (std::size_t i = 0; i < a.size(); ++i)
     if (upperLetter(a[i]) != upperLetter(b[i])) return false;
@@ -34,7 +34,7 @@ bool ScanTraineeFile(rt::RecordFile& file, std::string_view name, long& recordNu
   const bool mayMatch = name.size() <= static_cast<std::size_t>(field.width) && !name.ends_with(' ');
   const std::string padded = rt::fit(name, static_cast<std::size_t>(field.width));
   // The whole records only: a partial record at the end is never read.
-  const long slots = WholeSlots(file);
+  const long slots = file.wholeRecords();
   long used = 0;
   bool found = false;
   for (recordNumber = 1; recordNumber <= slots; ++recordNumber) {
@@ -42,7 +42,7 @@ bool ScanTraineeFile(rt::RecordFile& file, std::string_view name, long& recordNu
     const std::string_view status = record.substr(TraineeRecord::slotStatus.offset, 1);
     if (status == UsedSlotMark) ++used;
     if (status == EmptySlotMark) continue;
-    if (mayMatch && SameName(record.substr(field.offset, field.width), padded)) {
+    if (mayMatch && sameName(record.substr(field.offset, field.width), padded)) {
       found = true;
       break;
     }

@@ -26,6 +26,6 @@ bool ScanTraineeFile(rt::RecordFile& file, std::string_view name, long& recordNu
 std::string TrimStoredName(const rt::RecordFile& file);
 
 // Whether two names are equal when a to z and A to Z compare alike.
-bool SameName(std::string_view a, std::string_view b);
+bool sameName(std::string_view a, std::string_view b);
 
 }  // namespace valdor

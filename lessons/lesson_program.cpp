@@ -63,7 +63,7 @@ std::string oneDriveInstruction(const LessonData& lesson) {
 }  // namespace
 
 void DrawLessonFrame(rt::Runtime& rt, const LessonData& lesson) {
-  drawScreenFrame(rt);
+  DrawScreenFrame(rt);
   rt.printAt(4, 35, lesson.frameTitle);
   rt.printAt(5, 35, std::string(lesson.frameTitle.size(), '-'));
 }

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <utility>
 
 #include "drives.h"
 #include "picture.h"
@@ -348,6 +349,29 @@ void Runtime::end(int status) {
 
 void Runtime::raise(int code) { handleError(code, "run-time error " + std::to_string(code)); }
 
+namespace {
+// Leaves a step of attempt() whose failure its handler gave up.
+struct StepGivenUp {};
+}  // namespace
+
+bool Runtime::attempt(ErrorHandler handler, const std::function<void()>& step) {
+  struct Restore {
+    Runtime& rt;
+    ErrorHandler previous;
+    ~Restore() {
+      rt.handler_ = std::move(previous);
+      --rt.attempts_;
+    }
+  } restore{*this, std::exchange(handler_, std::move(handler))};
+  ++attempts_;
+  try {
+    step();
+  } catch (const StepGivenUp&) {
+    return false;
+  }
+  return true;
+}
+
 void Runtime::handleError(int code, const std::string& what) {
   if (!handler_ || inHandler_) throw FatalRuntimeError{code, what};
   inHandler_ = true;
@@ -359,6 +383,11 @@ void Runtime::handleError(int code, const std::string& what) {
   if (action == ErrorAction::End) {
     inHandler_ = false;
     end(kErrorEndStatus);
+  }
+  if (action == ErrorAction::GiveUp) {
+    // Outside attempt() there is no step to give up: no handler took it.
+    if (!attempts_) throw FatalRuntimeError{code, what};
+    throw StepGivenUp{};
   }
 }
 

@@ -2,19 +2,17 @@
 
 #include <algorithm>
 
+#include "question_bank.h"
+#include "records.h"
+
 namespace valdor::score {
 
-const std::vector<int>& poolLessons(char jobClass) {
-  static const std::vector<int> worker{1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
-  static const std::vector<int> clerical{1, 3, 7, 8, 10};
-  static const std::vector<int> management{1, 2, 3, 5, 7, 8, 10};
-  static const std::vector<int> none;
-  switch (jobClass) {
-    case 'W': return worker;
-    case 'C': return clerical;
-    case 'M': return management;
-    default: return none;
-  }
+std::vector<int> poolLessons(char jobClass) {
+  std::vector<int> lessons;
+  if (!isJobClass(jobClass)) return lessons;
+  for (int n = 1; n <= kLessons; ++n)
+    if (!lessonNotRequired(jobClass, n)) lessons.push_back(n);
+  return lessons;
 }
 
 int drawRow(rt::Runtime& rt, int n) {

@@ -11,9 +11,10 @@ namespace valdor::score {
 inline constexpr int kLessonQuizQuestions = 10;
 inline constexpr int kFinalTestQuestions = 50;
 
-// The lessons whose records make the final test's pool, by job class
-// letter: "W" all ten, "C" 1, 3, 7, 8, 10, "M" 1, 2, 3, 5, 7, 8, 10.
-const std::vector<int>& poolLessons(char jobClass);
+// The lessons whose records make the final test's pool: those the job
+// class takes ("W" all ten, "C" 1, 3, 7, 8, 10, "M" 1, 2, 3, 5, 7, 8, 10);
+// none for a letter that names no job class.
+std::vector<int> poolLessons(char jobClass);
 
 // One draw: the integer part of (r * n + 1) for the next random number r,
 // so a row from 1 to n.

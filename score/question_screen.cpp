@@ -14,7 +14,7 @@ constexpr int kLongestEntry = 4;
 
 bool ScoreProgram::AskQuestion(const Question& q) {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(6, 16, "                    TESTING PHASE");
   rt_.printAt(7, 16, "                    -------------");
   rt_.printAt(10, 16, q.questionLine1);

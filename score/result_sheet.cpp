@@ -52,7 +52,7 @@ Advice adviceFor(bool graded, bool finalTest, bool passed) {
 
 void ScoreProgram::OfferResultSheet() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(5, 7, "***   DO YOU WISH TO RECEIVE A PRINTOUT FROM THIS SESSION?   ***");
   rt_.printAt(8, 8, "(Y = Yes I want a printout . . . . N = No I do not want a printout)");
   if (!askYesNo(rt_, {16, 20, kIncorrectEntry, kNoticePause, 26})) return;
@@ -98,7 +98,7 @@ void ScoreProgram::PrintResultSheet() {
   line(3, kColour0 + "ADVICE:");
   line(3, kColour0 + "-------");
   empty(1);
-  const Advice advice = adviceFor(cb_.gradedMode == kGraded, isFinalTest(), ScorePasses(cb_.scorePercent));
+  const Advice advice = adviceFor(cb_.gradedMode == kGraded, isFinalTest(), scorePasses(cb_.scorePercent));
   for (int i = 0; i < 3 && advice.lines[i]; ++i) line(5, (i == 0 ? kColour0 : "") + advice.lines[i]);
   empty(9);
   line(3, kColour0 + kRule);

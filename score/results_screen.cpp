@@ -7,14 +7,14 @@ namespace valdor::score {
 
 void ScoreProgram::ShowResults() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(6, 6, " COURSE SUBJECT:   " + courseSubject_);
   rt_.printAt(8, 9, " EMPLOYEE'S NAME:   " + cb_.traineeName);
   rt_.printAt(10, 9, " TODAY'S DATE:   " + cb_.sessionDate);
   rt_.printAt(12, 9, " SCORE:");
   const std::string count = numberItem(correctCount_);
   const std::string percent = numberItem(cb_.scorePercent);
-  const bool passed = ScorePasses(cb_.scorePercent);
+  const bool passed = scorePasses(cb_.scorePercent);
   if (isFinalTest()) {
     rt_.printAt(14, 12, "You have" + count + "questions correct from a total of 50.");
     rt_.printAt(16, 12, "This is equal to a score of" + percent + "percent.");

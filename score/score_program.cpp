@@ -49,14 +49,14 @@ void ScoreProgram::Run() {
     cb_.lessonNumber = 0;
   }
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   PromptDiskSwap();
   ChainToMain();
 }
 
 void ScoreProgram::ShowOpeningScreen() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(6, 15, "THIS NOW BEGINS THE TESTING PORTION OF THE PROGRAM.");
   rt_.printAt(9, 15, "ANSWER EACH QUESTION TO THE BEST OF YOUR KNOWLEDGE.");
   rt_.pause(kOpeningPause);
@@ -70,14 +70,13 @@ void ScoreProgram::SeedRandomNumbers() {
 }
 
 bool ScoreProgram::RunTest() {
-  for (int lesson = 1; lesson <= kLessons; ++lesson) {
-    if (cb_.lessonNumber == static_cast<float>(lesson)) {
-      courseSubject_ = kCourseSubjects[lesson - 1];
-      LessonQuiz(lesson);
-      return true;
-    }
+  const int lesson = lessonNumberOf(cb_.lessonNumber);
+  if (lesson >= 1 && lesson <= kLessons) {
+    courseSubject_ = kCourseSubjects[lesson - 1];
+    LessonQuiz(lesson);
+    return true;
   }
-  if (cb_.lessonNumber != kFinalTest) return false;
+  if (lesson != static_cast<int>(kFinalTest)) return false;
   courseSubject_ = kFinalTestSubject;
   // A letter that no job class has gives no pool and no test.
   if (cb_.jobClass.size() != 1 || poolLessons(cb_.jobClass[0]).empty()) return false;

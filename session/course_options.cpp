@@ -8,7 +8,7 @@ namespace valdor {
 
 Step MainProgram::CourseOptions() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   cb_.gradedMode = kNoTest;
   outlineDisplayFlag_ = std::string("N");
   rt_.printAt(4, 25, "***  COURSE OPTIONS  ***");
@@ -41,7 +41,7 @@ Step MainProgram::CourseOptions() {
 
 Step MainProgram::QuitSession() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(8, 12, "PLEASE PUT ANY MATERIALS USED DURING THIS SESSION");
   rt_.printAt(10, 12, "        SAFELY AWAY FOR THE NEXT TIME.");
   rt_.pause(9450);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "conventions.h"
+#include "course_outline.h"
 #include "lesson_titles.h"
 #include "main_program.h"
 #include "printer_codes.h"
@@ -37,10 +38,7 @@ std::string classLine(const std::string& jobClass) {
 }
 
 std::string lessonLine(int n, const std::string& jobClass) {
-  bool notRequired = false;
-  if (n == 2 || n == 5) notRequired = jobClass == "C";
-  if (n == 4 || n == 6 || n == 9) notRequired = jobClass != "W";
-  if (notRequired) return "LESSON " + std::to_string(n) + ":  IS NOT REQUIRED";
+  if (outlineLessonNotRequired(jobClass, n)) return "LESSON " + std::to_string(n) + ":  IS NOT REQUIRED";
   return std::string(kLessonTitles[n - 1]);
 }
 

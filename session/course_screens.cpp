@@ -5,6 +5,7 @@
 #include <string>
 
 #include "conventions.h"
+#include "course_outline.h"
 #include "main_program.h"
 #include "text.h"
 
@@ -42,42 +43,32 @@ constexpr std::string_view kNotice[] = {
     "work with.",
 };
 
-struct PlanLine {
-  std::string_view title;
-  const char* notRequiredFor;  // "C": Clerical only; "!W": all but Chemical Worker; "": never
+// The plan's own wording of the titles, which the printout and the
+// practice list word otherwise (lesson_titles.h).
+constexpr std::string_view kPlan[] = {
+    "LESSON 1:  HISTORICAL PERSPECTIVES AND BASIC REQUIREMENTS",
+    "LESSON 2:  AN OVERVIEW OF BASIC CHEMISTRY",
+    "LESSON 3:  CHEMICAL TYPES, HAZARDS, AND PRECAUTIONS",
+    "LESSON 4:  INCOMPATIBLE CHEMICALS",
+    "LESSON 5:  MOVING AND STORAGE",
+    "LESSON 6:  MIXING AND HANDLING",
+    "LESSON 7:  LABELING AND HAZARD CLASSIFICATIONS",
+    "LESSON 8:  MATERIAL SAFETY DATA SHEETS",
+    "LESSON 9:  SAFETY CLOTHING AND EQUIPMENT",
+    "LESSON 10: EMERGENCY PROCEDURES",
 };
-
-constexpr PlanLine kPlan[] = {
-    {"LESSON 1:  HISTORICAL PERSPECTIVES AND BASIC REQUIREMENTS", ""},
-    {"LESSON 2:  AN OVERVIEW OF BASIC CHEMISTRY", "C"},
-    {"LESSON 3:  CHEMICAL TYPES, HAZARDS, AND PRECAUTIONS", ""},
-    {"LESSON 4:  INCOMPATIBLE CHEMICALS", "!W"},
-    {"LESSON 5:  MOVING AND STORAGE", "C"},
-    {"LESSON 6:  MIXING AND HANDLING", "!W"},
-    {"LESSON 7:  LABELING AND HAZARD CLASSIFICATIONS", ""},
-    {"LESSON 8:  MATERIAL SAFETY DATA SHEETS", ""},
-    {"LESSON 9:  SAFETY CLOTHING AND EQUIPMENT", "!W"},
-    {"LESSON 10: EMERGENCY PROCEDURES", ""},
-};
-
-bool notRequired(const PlanLine& line, const std::string& jobClass) {
-  const std::string_view rule = line.notRequiredFor;
-  if (rule == "C") return jobClass == "C";
-  if (rule == "!W") return jobClass != "W";
-  return false;
-}
 
 // Empties the type-ahead, then waits for the space bar.
 void flushAndWaitForSpace(rt::Runtime& rt) {
   rt.flushKeyboard();
-  waitForSpaceBar(rt);
+  rt.waitSpace();
 }
 
 }  // namespace
 
 Step MainProgram::ShowIntroduction() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(4, 25, "I N T R O D U C T I O N");
   rt_.printAt(5, 25, std::string(23, '-'));
   int row = 7;
@@ -91,7 +82,7 @@ Step MainProgram::ShowIntroduction() {
 
 Step MainProgram::ShowCourseObjective() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   constexpr std::string_view kHeading = "V A L D O R   C O U R S E   O B J E C T I V E";
   rt_.printAt(4, 12, kHeading);
   rt_.printAt(5, 12, std::string(kHeading.size(), '-'));
@@ -109,15 +100,14 @@ Step MainProgram::ShowCourseObjective() {
 
 Step MainProgram::ShowLessonPlan() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(5, 21, "C O U R S E  L E S S O N  P L A N");
   rt_.printAt(6, 21, std::string(33, '-'));
   int row = 8;
   for (int n = 1; n <= 10; ++n) {
-    const PlanLine& line = kPlan[n - 1];
-    const std::string text = notRequired(line, cb_.jobClass)
+    const std::string text = outlineLessonNotRequired(cb_.jobClass, n)
                                  ? "LESSON " + std::to_string(n) + ":  IS NOT REQUIRED"
-                                 : std::string(line.title);
+                                 : std::string(kPlan[n - 1]);
     rt_.printAt(row++, 12, text);
   }
   rt_.printAt(18, 12, std::string(55, '-'));
@@ -127,14 +117,14 @@ Step MainProgram::ShowLessonPlan() {
     rt_.printAt(19, 18, "PRESS THE SPACE BAR TO RETURN TO THE MENU.");
   else
     rt_.printAt(19, 16, "PRESS THE SPACE BAR FOR FURTHER INSTRUCTIONS.");
-  waitForSpaceBar(rt_);
+  rt_.waitSpace();
   if (outline) return {&MainProgram::CourseOptions};
   return {&MainProgram::ShowProfessionalIntent};
 }
 
 Step MainProgram::ShowProfessionalIntent() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(6, 19, "***    NOTICE OF PROFESSIONAL INTENT    ***");
   rt_.printAt(7, 19, std::string(43, '-'));
   int row = 9;

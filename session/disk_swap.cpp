@@ -12,12 +12,10 @@ namespace {
 // The disk that lesson number n (11: the final test) needs; empty when
 // the number is none of them.
 std::string diskFor(float lessonNumber) {
-  for (int n = 1; n <= 11; ++n) {
-    if (lessonNumber != static_cast<float>(n)) continue;
-    if (n == 11) return "SCORE DISK";
-    return std::string("LESSON DISK ") + static_cast<char>('A' + (n - 1) / 2);
-  }
-  return {};
+  const int n = lessonNumberOf(lessonNumber);
+  if (!n) return {};
+  if (n == 11) return "SCORE DISK";
+  return std::string("LESSON DISK ") + static_cast<char>('A' + (n - 1) / 2);
 }
 
 }  // namespace
@@ -31,9 +29,9 @@ void MainProgram::PromptDiskSwap() {
     rt_.printAt(17, 19, "PRESS THE SPACE BAR WHEN READY.");
     rt_.printAt(18, 19, std::string(31, '-'));
     rt_.flushKeyboard();
-    waitForSpaceBar(rt_);
+    rt_.waitSpace();
     rt_.cls();
-    drawScreenFrame(rt_);
+    DrawScreenFrame(rt_);
   }
   rt_.printAt(10, 16, "PLEASE WAIT UNTIL YOUR CHOICE IS READY.");
   rt_.pause(3857);

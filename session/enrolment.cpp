@@ -7,12 +7,11 @@
 #include "main_program.h"
 #include "records.h"
 #include "text.h"
-#include "conventions.h"
 
 namespace valdor {
 
 namespace {
-constexpr std::size_t kMaxIdLength = 9;
+constexpr auto kMaxIdLength = static_cast<std::size_t>(TraineeRecord::idNumber.width);
 const std::string kDashes52(52, '-');
 
 struct TextAt {
@@ -85,7 +84,7 @@ const JobClassScreen& jobClassScreen(char letter) {
 // The first slot marked empty, read with the file's own reads; one past the
 // last whole record when there is none.
 long firstEmptySlot(rt::RecordFile& file) {
-  const long slots = WholeSlots(file);
+  const long slots = file.wholeRecords();
   long record = 1;
   for (; record <= slots; ++record) {
     file.read(record);
@@ -132,7 +131,7 @@ Step MainProgram::ChooseJobClass() {
   const std::string dashes30(30, '-');
   for (;;) {
     rt_.cls();
-    drawScreenFrame(rt_);
+    DrawScreenFrame(rt_);
     rt_.printAt(4, 25, "SELECT YOUR JOB CLASSIFICATION");
     rt_.printAt(5, 25, dashes30);
     rt_.printAt(7, 30, "1.  Management");
@@ -141,10 +140,10 @@ Step MainProgram::ChooseJobClass() {
     rt_.printAt(12, 25, dashes30);
     rt_.printAt(14, 15, "Please enter your job classification (1, 2, or 3).");
     rt_.flushKeyboard();
-    const char letter = "MWC"[waitForChoice(rt_, "123", {20, 20, kIncorrectEntry, 1450, 28})];
+    const char letter = kJobClassLetters[waitForChoice(rt_, "123", {20, 20, kIncorrectEntry, 1450, 28})];
     const JobClassScreen& screen = jobClassScreen(letter);
     rt_.cls();
-    drawScreenFrame(rt_);
+    DrawScreenFrame(rt_);
     for (const TextAt& line : screen.lines) rt_.printAt(line.row, line.col, line.text);
     rt_.flushKeyboard();
     if (askYesNo(rt_, {22, 23, kIncorrectEntry, screen.wrongKeyPause, 27})) {
@@ -165,7 +164,7 @@ bool MainProgram::FindEmptySlot() {
   const long record = rt_.guard([&] { return firstEmptySlot(traineeFile_); });
   record_ = record;
   cb_.recordNumber = static_cast<float>(record);
-  if (record <= WholeSlots(traineeFile_)) return true;
+  if (record <= traineeFile_.wholeRecords()) return true;
   ShowNoEmptySlot();
   return false;
 }
@@ -191,12 +190,12 @@ Step MainProgram::InitTraineeRecord(char jobClass) {
   const Outcome outcome = rt_.underLock(traineeFile_, [&] {
     if (SearchTrainee(record)) return Outcome::OnFile;
     record = firstEmptySlot(traineeFile_);
-    if (record > WholeSlots(traineeFile_)) return Outcome::NoSlot;
+    if (record > traineeFile_.wholeRecords()) return Outcome::NoSlot;
     traineeFile_.set(TraineeRecord::slotStatus, UsedSlotMark);
     traineeFile_.set(TraineeRecord::traineeName, cb_.traineeName);
     traineeFile_.set(TraineeRecord::idNumber, idEntry_);
     for (int lesson = 1; lesson <= 10; ++lesson)
-      if (LessonNotRequired(jobClass, lesson)) traineeFile_.set(TraineeRecord::lessonGrades(lesson), NotRequiredMark);
+      if (lessonNotRequired(jobClass, lesson)) traineeFile_.set(TraineeRecord::lessonGrades(lesson), NotRequiredMark);
     traineeFile_.write(record);
     return Outcome::Written;
   });

@@ -81,7 +81,7 @@ const LessonObjective& objective(int n) {
 Step MainProgram::StartLesson(int lesson) {
   const LessonObjective& o = objective(lesson);
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(6, o.column, o.heading);
   rt_.printAt(7, o.column, std::string(o.heading.size(), '-'));
   rt_.printAt(9, 35, "OBJECTIVE");
@@ -90,12 +90,12 @@ Step MainProgram::StartLesson(int lesson) {
   for (auto line : o.lines) rt_.printAt(row++, 17, line);
   rt_.printAt(o.promptRow, 23, "PRESS THE SPACE BAR TO CONTINUE");
   rt_.flushKeyboard();
-  waitForSpaceBar(rt_);
+  rt_.waitSpace();
   if (lesson == 3) ShowCompanySpecifications();
 
   cb_.lessonNumber = static_cast<float>(lesson);
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   PromptDiskSwap();
   traineeFile_.close();
   const std::string program = "LESSON" + std::to_string(lesson) + ".COM";

@@ -7,17 +7,14 @@
 #include <string>
 
 #include "common_block.h"
+#include "program_step.h"
 #include "runtime.h"
 
 namespace valdor {
 
 class MainProgram;
-struct Step;
-using StepFn = Step (MainProgram::*)();
-// The next screen; an empty step ends the loop.
-struct Step {
-  StepFn fn = nullptr;
-};
+using Step = ProgramStep<MainProgram>;
+using StepFn = Step::Fn;
 
 class MainProgram {
  public:
@@ -26,64 +23,76 @@ class MainProgram {
   void Run();
   const CommonBlock& block() const { return cb_; }
 
-  // ---- start-up, dispatch and the set-up (main_program.cpp, setup_files.cpp)
+  // ---- start-up, dispatch and the loop (main_program.cpp)
   Step Start();
   // F1 and F2 are labelled, F3 to F10 get empty labels: they produce nothing.
   void SetSoftKeys();
   Step FreshStart();
-  void ReadSetupWorkValues();   // on a return: record 1 of CONFIG2.DAT
-  void CheckSetupFlag();        // does not return when not set up
-
-  // ---- sign-in, enrolment, course options, progression, recording
-  // (signin.cpp, enrolment.cpp, course_options.cpp, progression.cpp, recording.cpp)
-  Step EnterTraineeName();
-  Step CourseOptions();
-  Step ContinueCourse();
-  Step StartFinalTest();
-  Step StoreResult();
-  Step QuitSession();
   // Runs the screens from the given one (Run() starts at Start).
   void RunFrom(Step first);
+
+  // ---- the set-up files (setup_files.cpp)
+  void CheckSetupFlag();  // does not return when not set up
+  [[noreturn]] void ShowSetupNotice();
+  void LoadSetup();
+  void ReadSetupWorkValues();  // on a return: record 1 of CONFIG2.DAT
+
+  // ---- start screens (start_screens.cpp)
+  Step ShowPromptsBox();  // first of the start screens
+  Step ConfirmDate();
+  Step EnterDate();
+  Step ShowOperationalNotes();
+  Step ShowTitleScreen();
+
+  // ---- company screens (company_screens.cpp)
+  void ShowCompanyTitle();
+  void ShowCompanySpecifications();
+
+  // ---- course screens and the course outline (course_screens.cpp,
+  // course_outline_printout.cpp)
+  Step ShowIntroduction();  // the course introduction and what follows it
+  Step ShowCourseObjective();
+  Step ShowLessonPlan();
+  Step ShowProfessionalIntent();
+  Step DisplayCourseOutline();  // F1
+  Step PrintCourseOutline();    // F2
+
+  // ---- sign-in (signin.cpp)
+  Step EnterTraineeName();
   Step FindTrainee();
   bool CheckFreeSlots(double usedSlots, double slotCount);
   bool ConfirmNameSpelling();
   Step ShowFoundTrainee();
   void ShowGradeListing();
+
+  // ---- enrolment (enrolment.cpp)
   Step AskToBeAdded();
   Step EnterIdNumber();
   Step ChooseJobClass();
   bool FindEmptySlot();
   void ShowNoEmptySlot();
   Step InitTraineeRecord(char jobClass);
+
+  // ---- course options and progression (course_options.cpp, progression.cpp)
+  Step CourseOptions();
+  Step QuitSession();
+  Step ContinueCourse();
+  Step StartFinalTest();
   // The check form without a change; the update form with the change to
   // the record found, written in the same locked step as the search.
   bool RefindTrainee(const std::function<void(rt::RecordFile&)>& update = {});
   bool SearchTrainee(long& record, double* usedSlots = nullptr);
   Step ShowAlreadyCertified();
-  void LoadSetup();
-  [[noreturn]] void ShowSetupNotice();
 
-  // ---- start screens, company screens, course screens, printout, lesson
-  // hand-over, disk-swap prompt, practice choice (start_screens.cpp,
-  // company_screens.cpp, course_screens.cpp, course_outline_printout.cpp,
-  // lesson_objectives.cpp, disk_swap.cpp, practice_choice.cpp)
-  Step ShowPromptsBox();        // first of the start screens
-  Step ShowIntroduction();      // the course introduction and what follows it
-  Step DisplayCourseOutline();  // F1
-  Step PrintCourseOutline();    // F2
+  // ---- practice choice, lesson hand-over and disk-swap prompt
+  // (practice_choice.cpp, lesson_objectives.cpp, disk_swap.cpp)
   Step ChoosePracticeLesson();
   // Objective screen of lesson n, then the disk-swap prompt and the chain.
   Step StartLesson(int lesson);
   void PromptDiskSwap();
-  Step ConfirmDate();
-  Step EnterDate();
-  Step ShowOperationalNotes();
-  Step ShowTitleScreen();
-  void ShowCompanyTitle();
-  void ShowCompanySpecifications();
-  Step ShowCourseObjective();
-  Step ShowLessonPlan();
-  Step ShowProfessionalIntent();
+
+  // ---- recording of a returned score (recording.cpp)
+  Step StoreResult();
 
  private:
   rt::Runtime& rt_;

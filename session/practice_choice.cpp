@@ -10,7 +10,7 @@ namespace valdor {
 
 Step MainProgram::ChoosePracticeLesson() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(4, 25, "WHICH LESSON DO YOU WANT TO TRY?");
   rt_.printAt(5, 25, std::string(32, '-'));
   int row = 7;

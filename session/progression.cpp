@@ -6,7 +6,6 @@
 #include "records.h"
 #include "text.h"
 #include "trainee_scan.h"
-#include "conventions.h"
 
 namespace valdor {
 
@@ -18,7 +17,7 @@ namespace valdor {
 bool MainProgram::SearchTrainee(long& record, double* usedSlots) {
   if (!cb_.traineeName.empty()) return ScanTraineeFile(traineeFile_, cb_.traineeName, record, usedSlots);
   if (usedSlots) *usedSlots = 0;
-  record = WholeSlots(traineeFile_) + 1;
+  record = traineeFile_.wholeRecords() + 1;
   return false;
 }
 
@@ -73,9 +72,9 @@ Step MainProgram::ContinueCourse() {
     traineeFile_.close();
     return {&MainProgram::EnterTraineeName};
   }
-  if (GradePasses(traineeFile_.get(TraineeRecord::finalGrade))) return {&MainProgram::ShowAlreadyCertified};
+  if (gradePasses(traineeFile_.get(TraineeRecord::finalGrade))) return {&MainProgram::ShowAlreadyCertified};
   for (int lesson = 1; lesson <= 10; ++lesson) {
-    if (!GradePasses(traineeFile_.get(TraineeRecord::lessonGrades(lesson)))) {
+    if (!gradePasses(traineeFile_.get(TraineeRecord::lessonGrades(lesson)))) {
       traineeFile_.close();
       return StartLesson(lesson);
     }
@@ -110,7 +109,7 @@ Step MainProgram::StartFinalTest() {
   if (!yes) return {&MainProgram::EnterTraineeName};
   cb_.lessonNumber = kFinalTest;
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   PromptDiskSwap();
   rt_.chain(chainName("SCORE.COM", "B:", cb_.driveSetupCode), cb_.toBlock());
 }

@@ -7,9 +7,7 @@
 namespace valdor {
 
 Step MainProgram::StoreResult() {
-  int lesson = 0;
-  for (int n = 1; n <= 11 && !lesson; ++n)
-    if (cb_.lessonNumber == static_cast<float>(n)) lesson = n;
+  const int lesson = lessonNumberOf(cb_.lessonNumber);
   if (!lesson) return {&MainProgram::CourseOptions};
   const rt::Field field = lesson == 11 ? TraineeRecord::finalGrade : TraineeRecord::lessonGrades(lesson);
   const std::string grade = GradeText(cb_.scorePercent);

@@ -4,16 +4,19 @@
 #include "main_program.h"
 #include "records.h"
 #include "text.h"
-#include "conventions.h"
 
 namespace valdor {
 
 namespace {
-constexpr std::size_t kMaxNameLength = 35;
+constexpr auto kMaxNameLength = static_cast<std::size_t>(TraineeRecord::traineeName.width);
 const std::string kDashes78(78, '-');
 constexpr std::string_view kFoundHeading = "----------- YOUR FILE WAS FOUND --------------------------";
 
 // The lesson lines of the grade listing, each 65 characters up to the field.
+// ADMIN's grade lines (admin/grade_lines.cpp) are the same but for one
+// word: this listing writes lesson 6 "Mixing and Handling", ADMIN "Mixing
+// And Handling". Each program keeps its own wording, so the two tables stay
+// apart.
 constexpr std::string_view kLessonLines[10] = {
     "   LESSON 1.  Historical Perspectives/Basic Requirements  GRADE: ",
     "   LESSON 2.  An Overview Of Basic Chemistry              GRADE: ",
@@ -30,7 +33,7 @@ constexpr std::string_view kLessonLines[10] = {
 
 Step MainProgram::EnterTraineeName() {
   rt_.cls();
-  drawScreenFrame(rt_);
+  DrawScreenFrame(rt_);
   rt_.printAt(6, 16, "What is your full name, including middle initial?");
   rt_.printAt(8, 16, "Please press Enter key after typing information.");
   rt_.printAt(11, 16, "      " + std::string(33, '-'));
@@ -74,7 +77,7 @@ Step MainProgram::FindTrainee() {
 
   rt_.printAt(10, 18, "  YOU ARE CURRENTLY NOT ON FILE.                     ");
   rt_.pause(3242);
-  if (!CheckFreeSlots(usedSlots, SlotCount(traineeFile_))) return {&MainProgram::CourseOptions};
+  if (!CheckFreeSlots(usedSlots, slotCount(traineeFile_))) return {&MainProgram::CourseOptions};
   if (!ConfirmNameSpelling()) return {&MainProgram::EnterTraineeName};
   notFoundFlag_ = std::string("Y");
   traineeFile_.close();
@@ -85,7 +88,7 @@ Step MainProgram::ShowFoundTrainee() {
   rt_.cls();
   cb_.jobClass = DeriveJobClass(traineeFile_);
   bool listing = true;
-  if (GradePasses(traineeFile_.get(TraineeRecord::finalGrade))) {
+  if (gradePasses(traineeFile_.get(TraineeRecord::finalGrade))) {
     rt_.print(kFoundHeading);
     rt_.print("");
     rt_.print("   " + cb_.traineeName);
@@ -116,7 +119,7 @@ Step MainProgram::ShowFoundTrainee() {
 void MainProgram::ShowGradeListing() {
   for (int lesson = 1; lesson <= 10; ++lesson) {
     rt_.print("");
-    rt_.print(LessonGradeLine(kLessonLines[lesson - 1], traineeFile_, lesson));
+    rt_.print(lessonGradeLine(kLessonLines[lesson - 1], traineeFile_, lesson));
   }
   rt_.print(kDashes78);
   rt_.print("                      PRESS THE SPACE BAR TO CONTINUE");
@@ -129,12 +132,13 @@ bool MainProgram::CheckFreeSlots(double usedSlots, double slotCount) {
   rt_.printAt(12, 10, "IN ADDITION, THERE ARE NO EMPTY FILE RECORDS WHERE YOU CAN BE STORED.");
   rt_.beep();
   rt_.printAt(14, 2, "INFORM YOUR SUPERVISOR THAT THE PROGRAM MUST BE CONFIGURED FOR MORE STUDENTS.");
-  for (;;) {
+  // The prompt is written again, and the type-ahead emptied, before every key.
+  auto prompt = [this] {
     rt_.printAt(19, 20, "PRESS THE SPACE BAR TO CONTINUE.");
     rt_.flushKeyboard();
-    if (rt_.waitKey().is(' ')) break;
-    showNotice(rt_, {22, 22, kIncorrectEntry, 3500, 27});
-  }
+  };
+  prompt();
+  waitForChoice(rt_, " ", {22, 22, kIncorrectEntry, 3500, 27}, prompt);
   traineeFile_.close();
   return false;
 }

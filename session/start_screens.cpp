@@ -4,7 +4,6 @@
 #include <string>
 
 #include "conventions.h"
-#include "error_screen.h"
 #include "main_program.h"
 #include "text.h"
 
@@ -24,21 +23,9 @@ bool datePassesChecks(const std::string& d) {
 }
 
 // Sets the session date; false when the run time refuses the date. The
-// refusal is an answer here, not a failure for the error screen, so the
-// error handler is replaced for this one call.
+// refusal is an answer here, not a failure for the error screen.
 bool trySetDate(rt::Runtime& rt, const std::string& d) {
-  struct Refused {};
-  struct Restore {
-    rt::Runtime& rt;
-    ~Restore() { installErrorScreen(rt, kMainErrorScreen); }
-  } restore{rt};
-  rt.onError([](int) -> rt::ErrorAction { throw Refused{}; });
-  try {
-    rt.setDate(d);
-  } catch (const Refused&) {
-    return false;
-  }
-  return true;
+  return rt.attempt([](int) { return rt::ErrorAction::GiveUp; }, [&] { rt.setDate(d); });
 }
 
 constexpr std::string_view kTitlePrompt = "                             PRESS SPACE BAR TO CONTINUE.";
@@ -54,6 +41,78 @@ void BlinkContinuePrompt(rt::Runtime& rt, bool colour, int blanks) {
   }
 }
 
+// The operational notes in the box on the right, until the space bar.
+void ShowNotesBox(rt::Runtime& rt) {
+  static constexpr std::string_view kNotes[] = {
+      " ____________________________________",
+      "|                                    |",
+      "|         OPERATIONAL  NOTES         |",
+      "|------------------------------------|",
+      "| 1.  Press the `Caps Lock' key to   |",
+      "|     enter using capital letters.   |",
+      "| 2.  Do not use commas (,).         |",
+      "| 3.  Be sure to select the correct  |",
+      "|     printer response.              |",
+      "| 4.  If the program stops, go to    |",
+      "|     the DOS prompt and enter `VLD' |",
+      "|     to try again.  If problems per-|",
+      "|     sist, contact your Supervisor. |",
+      "|____________________________________|",
+      " ***  PRESS SPACE BAR TO CONTINUE  ***",
+  };
+  int row = 1;
+  for (auto line : kNotes) rt.printAt(row++, 41, line);
+  rt.waitSpace();
+  rt.printAt(15, 41, rt::spaces(38));
+  rt.printAt(16, 41, rt::spaces(35));
+}
+
+// The remark on the set-up and the printer question on the left; true
+// when the trainee says a printer is connected.
+bool AskForPrinter(rt::Runtime& rt) {
+  static constexpr std::string_view kRemark[] = {
+      " ____________________________________ ",
+      "|                                    |",
+      "     The program has already been",
+      "     configured for the type of ",
+      "     monitor and printer that is ",
+      "     connected to the computer.",
+      "     If you have any difficulty",
+      "     just notify your supervisor.",
+  };
+  int row = 9;
+  for (auto line : kRemark) rt.printAt(row++, 1, line);
+  rt.printAt(17, 2, "  - - - - - - - - - - - - - - - - -");
+  rt.printAt(18, 1, "     Is a printer connected and ");
+  static constexpr std::string_view kQuestion = "     operational?  (Y=Yes N=No)";
+  rt.printAt(19, 1, kQuestion);
+  const Notice wrongKey{20, 45, kIncorrectEntry, 1043, 27, true, "MAKE SURE CAPS LOCK IS DOWN", 28};
+  const bool connected = waitForChoice(rt, "YN", wrongKey, [&rt] { rt.printAt(19, 1, kQuestion); }) == 0;
+  rt.print("");
+  rt.print(connected ? "      Make sure the printer is on!" : "");
+  rt.print(" |___________________________________|");
+  if (connected) rt.pause(1000);
+  return connected;
+}
+
+// The box on the entries, on the right, for a while.
+void ShowEntriesBox(rt::Runtime& rt) {
+  static constexpr std::string_view kEntries[] = {
+      " ____________________________________",
+      "|                                    |",
+      "|    Make all entries as directed    |",
+      "|          by the computer.          |",
+      "|    - - - - - - - - - - - - - - -   |",
+      "|    It will provide final scores    |",
+      "|    to individual lesson quizzes    |",
+      "|     as well as the final test!     |",
+      "|____________________________________|",
+  };
+  int row = 15;
+  for (auto line : kEntries) rt.printAt(row++, 41, line);
+  rt.waitCounts(75371);
+}
+
 }  // namespace
 
 Step MainProgram::ShowPromptsBox() {
@@ -64,7 +123,7 @@ Step MainProgram::ShowPromptsBox() {
   rt_.printAt(4, 1, "|  conduct Valdor training!!!" + rt::spaces(10) + "|");
   rt_.printAt(5, 1, "|______________________________________|");
   rt_.printAt(7, 1, " ***  PRESS SPACE BAR TO CONTINUE  ***");
-  waitForSpaceBar(rt_);
+  rt_.waitSpace();
   rt_.printAt(7, 1, rt::spaces(40));
   return {&MainProgram::ConfirmDate};
 }
@@ -109,85 +168,9 @@ Step MainProgram::ShowOperationalNotes() {
   rt_.printAt(12, 1, rt::spaces(39));
   rt_.printAt(14, 10, rt::spaces(38));
   rt_.printAt(8, 15, rt_.date());
-
-  static constexpr std::string_view kNotes[] = {
-      " ____________________________________",
-      "|                                    |",
-      "|         OPERATIONAL  NOTES         |",
-      "|------------------------------------|",
-      "| 1.  Press the `Caps Lock' key to   |",
-      "|     enter using capital letters.   |",
-      "| 2.  Do not use commas (,).         |",
-      "| 3.  Be sure to select the correct  |",
-      "|     printer response.              |",
-      "| 4.  If the program stops, go to    |",
-      "|     the DOS prompt and enter `VLD' |",
-      "|     to try again.  If problems per-|",
-      "|     sist, contact your Supervisor. |",
-      "|____________________________________|",
-      " ***  PRESS SPACE BAR TO CONTINUE  ***",
-  };
-  int row = 1;
-  for (auto line : kNotes) rt_.printAt(row++, 41, line);
-  waitForSpaceBar(rt_);
-  rt_.printAt(15, 41, rt::spaces(38));
-  rt_.printAt(16, 41, rt::spaces(35));
-
-  static constexpr std::string_view kRemark[] = {
-      " ____________________________________ ",
-      "|                                    |",
-      "     The program has already been",
-      "     configured for the type of ",
-      "     monitor and printer that is ",
-      "     connected to the computer.",
-      "     If you have any difficulty",
-      "     just notify your supervisor.",
-  };
-  row = 9;
-  for (auto line : kRemark) rt_.printAt(row++, 1, line);
-  rt_.printAt(17, 2, "  - - - - - - - - - - - - - - - - -");
-  rt_.printAt(18, 1, "     Is a printer connected and ");
-  constexpr std::string_view kQuestion = "     operational?  (Y=Yes N=No)";
-  rt_.printAt(19, 1, kQuestion);
-  for (;;) {
-    const rt::Key k = rt_.waitKey();
-    if (k.is('Y') || k.is('y')) {
-      rt_.print("");
-      rt_.print("      Make sure the printer is on!");
-      rt_.print(" |___________________________________|");
-      rt_.pause(1000);
-      break;
-    }
-    if (k.is('N') || k.is('n')) {
-      cb_.noPrinterFlag = "OK";
-      rt_.print("");
-      rt_.print("");
-      rt_.print(" |___________________________________|");
-      break;
-    }
-    rt_.beep();
-    rt_.printAt(20, 45, kIncorrectEntry);
-    rt_.printAt(21, 45, "MAKE SURE CAPS LOCK IS DOWN");
-    rt_.pause(1043);
-    rt_.printAt(20, 45, rt::spaces(27));
-    rt_.printAt(21, 45, rt::spaces(28));
-    rt_.printAt(19, 1, kQuestion);
-  }
-
-  static constexpr std::string_view kEntries[] = {
-      " ____________________________________",
-      "|                                    |",
-      "|    Make all entries as directed    |",
-      "|          by the computer.          |",
-      "|    - - - - - - - - - - - - - - -   |",
-      "|    It will provide final scores    |",
-      "|    to individual lesson quizzes    |",
-      "|     as well as the final test!     |",
-      "|____________________________________|",
-  };
-  row = 15;
-  for (auto line : kEntries) rt_.printAt(row++, 41, line);
-  rt_.waitCounts(75371);
+  ShowNotesBox(rt_);
+  if (!AskForPrinter(rt_)) cb_.noPrinterFlag = "OK";
+  ShowEntriesBox(rt_);
   return {&MainProgram::ShowTitleScreen};
 }
 
@@ -239,7 +222,7 @@ Step MainProgram::ShowTitleScreen() {
 
   BlinkContinuePrompt(rt_, colour, colour ? 68 : 58);
   put(23, 3, kTitlePrompt, 7);
-  waitForSpaceBar(rt_);
+  rt_.waitSpace();
   ShowCompanyTitle();
   return {&MainProgram::ShowIntroduction};
 }

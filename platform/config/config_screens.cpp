@@ -16,7 +16,7 @@ constexpr std::string_view kKeepHint = "Press ENTER alone to keep the value show
 void heading(rt::Runtime& rt, std::string_view title, bool questions = true) {
   rt.color(3, 0);
   rt.cls();
-  drawScreenFrame(rt);
+  DrawScreenFrame(rt);
   rt.printAt(4, 40 - static_cast<int>(title.size()) / 2, title);
   rt.printAt(5, 40 - static_cast<int>(title.size()) / 2, std::string(title.size(), '-'));
   if (questions) rt.printAt(20, 12, kKeepHint);

@@ -13,10 +13,6 @@ namespace valdor::vld {
 
 namespace {
 
-// A program that cannot be started is reported on the error screen, and
-// the menu comes back.
-struct BackToMenu {};
-
 struct MenuItem {
   const char* program;
   const char* line;  // as the menu shows it
@@ -31,7 +27,7 @@ constexpr MenuItem kItems[] = {
 void drawHeading(rt::Runtime& rt) {
   rt.color(3, 0, 0);
   rt.cls();
-  valdor::drawScreenFrame(rt);
+  valdor::DrawScreenFrame(rt);
   rt.printAt(4, 27, "V - L - D    M A I N    M E N U");
   rt.printAt(5, 27, "-------------------------------");
   rt.printAt(7, 22, "HAZARD COMMUNICATION TRAINING PROGRAM");
@@ -69,10 +65,12 @@ void showNotAllowed(rt::Runtime& rt, const MenuItem& item) {
 }  // namespace
 
 void RunMenu(rt::Runtime& rt) {
-  rt.onError([&rt](int code) -> rt::ErrorAction {
+  // A program that cannot be started is reported on the error screen, and
+  // the menu comes back.
+  const auto backToMenu = [&rt](int code) {
     valdor::showErrorScreen(rt, valdor::kMainErrorScreen, code);
-    throw BackToMenu{};
-  });
+    return rt::ErrorAction::GiveUp;
+  };
   for (;;) {
     drawMenu(rt);
     const std::size_t choice = valdor::waitForChoice(rt, "1234", {22, 27, valdor::kIncorrectEntry, 1500, 26});
@@ -85,11 +83,10 @@ void RunMenu(rt::Runtime& rt) {
       showNotAllowed(rt, *item);
       continue;
     }
-    try {
+    rt.attempt(backToMenu, [&] {
       rt.cls();
       rt.startProgram(item->program);
-    } catch (const BackToMenu&) {
-    }
+    });
   }
 }
 

@@ -35,7 +35,10 @@ struct FatalRuntimeError {
   std::string what;
 };
 
-enum class ErrorAction { Retry, End };
+// What an error handler makes of the failed call: run it again, end the
+// program, or give it up (only for a step run by attempt(), which ends
+// there).
+enum class ErrorAction { Retry, End, GiveUp };
 using ErrorHandler = std::function<ErrorAction(int code)>;
 
 class Runtime {
@@ -166,6 +169,11 @@ class Runtime {
 
   // ---- error trapping
   void onError(ErrorHandler handler) { handler_ = std::move(handler); }
+  // Runs `step` with `handler` in place of the error handler in force,
+  // which is back when the step ends, however it ends. A failure that the
+  // handler answers with GiveUp ends the step there: false. True when the
+  // step ran to its end.
+  bool attempt(ErrorHandler handler, const std::function<void()>& step);
   // Raises a run-time error through the handler.
   void raise(int code);
   // Runs f; a run-time failure goes to the error handler, which decides:
@@ -203,6 +211,7 @@ class Runtime {
   int trapHolds_ = 0;                // unbroken steps running
   std::optional<Key> heldTrap_;      // a trapped key pressed during one
   ErrorHandler handler_;
+  int attempts_ = 0;  // steps of attempt() running
   bool inHandler_ = false;
   std::uint64_t presented_ = 0;
   std::uint32_t rndState_ = 0x50000;

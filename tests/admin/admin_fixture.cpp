@@ -1,6 +1,7 @@
 #include "admin_fixture.h"
 
 #include "admin_program.h"
+#include "records.h"
 
 namespace admintest {
 
@@ -28,17 +29,18 @@ Grades chemicalWorkerGrades() {
   return g;
 }
 
-Grades managementGrades() {
+namespace {
+Grades gradesOfClass(char jobClass) {
   Grades g = chemicalWorkerGrades();
-  for (int n : {4, 6, 9}) g[n - 1] = "999";
+  for (int n = 1; n <= 10; ++n)
+    if (valdor::lessonNotRequired(jobClass, n)) g[n - 1] = "999";
   return g;
 }
+}  // namespace
 
-Grades clericalGrades() {
-  Grades g = chemicalWorkerGrades();
-  for (int n : {2, 4, 5, 6, 9}) g[n - 1] = "999";
-  return g;
-}
+Grades managementGrades() { return gradesOfClass('M'); }
+
+Grades clericalGrades() { return gradesOfClass('C'); }
 
 std::string trainee(std::string_view name, std::string_view finalGrade, const Grades& lessons,
                     std::string_view id) {

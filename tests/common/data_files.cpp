@@ -21,7 +21,7 @@ Trainee trainee(const std::string& name, char jobClass, std::vector<std::string>
   t.id = "12345";
   t.finalGrade = finalGrade;
   for (int n = 1; n <= 10; ++n) {
-    if (valdor::LessonNotRequired(jobClass, n))
+    if (valdor::lessonNotRequired(jobClass, n))
       t.grades[n - 1] = "999";
     else if (n <= static_cast<int>(grades.size()))
       t.grades[n - 1] = grades[n - 1];

@@ -22,7 +22,7 @@ TEST(GradeText, StoresTheLastThreeCharactersLeftJustified) {
   };
   for (const auto& c : cases) {
     EXPECT_EQ(valdor::GradeText(c.score), c.text) << c.score;
-    EXPECT_EQ(valdor::GradeValue(c.text), c.readBack) << c.text;
+    EXPECT_EQ(valdor::gradeValue(c.text), c.readBack) << c.text;
   }
 }
 
@@ -31,7 +31,7 @@ TEST(GradeText, PassMarkAndNotRequiredMark) {
     const char* field;
     bool passes;
   } cases[] = {{" 80", true}, {"100", true}, {"999", true}, {" 79", false}, {"   ", false}, {" 0 ", false}};
-  for (const auto& c : cases) EXPECT_EQ(valdor::GradePasses(c.field), c.passes) << '"' << c.field << '"';
+  for (const auto& c : cases) EXPECT_EQ(valdor::gradePasses(c.field), c.passes) << '"' << c.field << '"';
 }
 
 TEST(TraineeRecordLayout, FieldsLieAtTheirOffsets) {
@@ -77,7 +77,7 @@ TEST(JobClass, NotRequiredLessonsOfEachClass) {
   } cases[] = {{'M', "...x.x..x."}, {'W', ".........."}, {'C', ".x.xxx..x."}};
   for (const auto& c : cases)
     for (int n = 1; n <= 10; ++n)
-      EXPECT_EQ(valdor::LessonNotRequired(c.letter, n), c.marked[n - 1] == 'x') << c.letter << " lesson " << n;
+      EXPECT_EQ(valdor::lessonNotRequired(c.letter, n), c.marked[n - 1] == 'x') << c.letter << " lesson " << n;
 }
 
 // The scan over a file built from these names (status "!" unless the name
@@ -115,7 +115,7 @@ TEST_P(ScanTest, FindsTheFirstMatchingRecord) {
   EXPECT_EQ(record, c.record) << c.what;
   EXPECT_EQ(used, c.used) << c.what;
   if (c.found) {
-    EXPECT_TRUE(valdor::SameName(valdor::TrimStoredName(file), c.typed)) << c.what;
+    EXPECT_TRUE(valdor::sameName(valdor::TrimStoredName(file), c.typed)) << c.what;
   }
   // The buffer holds the record found, or else the last whole record.
   const long inBuffer = c.found ? c.record : c.record - 1;
@@ -159,8 +159,8 @@ TEST(SlotCount, IsTheFileLengthOver79) {
   dir.write("CONFIG3.DAT", fixture::emptySlots(3) + std::string(40, '&'));
   test::Session session;
   rt::RecordFile file = valdor::OpenTraineeFile(session.runtime());
-  EXPECT_DOUBLE_EQ(valdor::SlotCount(file), (3 * 79 + 40) / 79.0);
-  EXPECT_EQ(valdor::WholeSlots(file), 3);
+  EXPECT_DOUBLE_EQ(valdor::slotCount(file), (3 * 79 + 40) / 79.0);
+  EXPECT_EQ(file.wholeRecords(), 3);
 }
 
 }  // namespace

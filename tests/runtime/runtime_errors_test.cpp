@@ -101,6 +101,79 @@ TEST(ErrorTrapping, AFailureInsideTheHandlerIsFatal) {
   EXPECT_THROW(s.runtime().loadPicture("INTRO.GRF"), rt::FatalRuntimeError);
 }
 
+// A step run under a handler of its own: the handler gives the failed
+// call up, the rest of the step does not run, and the handler that was in
+// force takes the failures after it.
+TEST(ErrorTrapping, AStepUnderItsOwnHandlerEndsWhereTheHandlerGivesUp) {
+  test::ScratchDir dir;
+  test::Session s;
+  std::vector<std::string> seen;
+  s.runtime().onError([&](int code) {
+    seen.push_back("program " + std::to_string(code));
+    return rt::ErrorAction::End;
+  });
+  bool afterFailure = false;
+  const bool ran = s.runtime().attempt(
+      [&](int code) {
+        seen.push_back("step " + std::to_string(code));
+        return rt::ErrorAction::GiveUp;
+      },
+      [&] {
+        s.runtime().loadPicture("INTRO.GRF");
+        afterFailure = true;
+      });
+  EXPECT_FALSE(ran);
+  EXPECT_FALSE(afterFailure);
+  EXPECT_THROW(s.runtime().loadPicture("INTRO.GRF"), rt::ProgramExit);
+  EXPECT_EQ(seen, (std::vector<std::string>{"step 53", "program 53"}));
+}
+
+// However the step ends (to its end, a retried failure, another step of
+// its own given up inside it, an exception), the handler in force before
+// it is back.
+TEST(ErrorTrapping, TheHandlerInForceIsBackHoweverTheStepEnds) {
+  test::ScratchDir dir;
+  test::Session s;
+  rt::Runtime& r = s.runtime();
+  int programCalls = 0;
+  r.onError([&](int) {
+    ++programCalls;
+    return rt::ErrorAction::End;
+  });
+  auto giveUp = [](int) { return rt::ErrorAction::GiveUp; };
+  EXPECT_TRUE(r.attempt(giveUp, [] {}));
+  int retries = 0;
+  EXPECT_TRUE(r.attempt(
+      [&](int) {
+        dir.write("INTRO.GRF", image(16384));
+        ++retries;
+        return rt::ErrorAction::Retry;
+      },
+      [&] { r.loadPicture("INTRO.GRF"); }));
+  EXPECT_EQ(retries, 1);
+  std::filesystem::remove(std::filesystem::path(dir.path()) / "INTRO.GRF");
+  bool outerGoesOn = false;
+  EXPECT_TRUE(r.attempt(giveUp, [&] {
+    EXPECT_FALSE(r.attempt(giveUp, [&] { r.loadPicture("INTRO.GRF"); }));
+    outerGoesOn = true;
+  }));
+  EXPECT_TRUE(outerGoesOn);
+  struct Left {};
+  EXPECT_THROW(r.attempt(giveUp, [] { throw Left{}; }), Left);
+  EXPECT_EQ(programCalls, 0);
+  EXPECT_THROW(r.loadPicture("INTRO.GRF"), rt::ProgramExit);
+  EXPECT_EQ(programCalls, 1);
+}
+
+// Giving up is for a step of attempt(): the program's own handler that
+// answers so has no step to end, and the failure is fatal.
+TEST(ErrorTrapping, GivingUpOutsideAStepIsFatal) {
+  test::ScratchDir dir;
+  test::Session s;
+  s.runtime().onError([](int) { return rt::ErrorAction::GiveUp; });
+  EXPECT_THROW(s.runtime().loadPicture("INTRO.GRF"), rt::FatalRuntimeError);
+}
+
 TEST(ErrorTrapping, MemoryExhaustedIsSeven) {
   test::Session s;
   int code = 0;
