@@ -178,38 +178,44 @@ void MainProgram::ShowNoEmptySlot() {
 }
 
 Step MainProgram::InitTraineeRecord(char jobClass) {
-  rt_.cls();
-  if (!FindEmptySlot()) return {&MainProgram::CourseOptions};
-  rt_.printAt(8, 10, "***  PLEASE WAIT WHILE INITIALIZING YOUR TRAINING FILE.  ***");
-  rt_.pause(9200);
-  // Another session may have enrolled the same name, or taken the slot,
-  // since the search: under the lock the name is looked for again and the
-  // slot is the first one still empty.
-  enum class Outcome { Written, OnFile, NoSlot };
-  long record = 0;
-  const Outcome outcome = rt_.underLock(traineeFile_, [&] {
-    if (SearchTrainee(record)) return Outcome::OnFile;
-    record = firstEmptySlot(traineeFile_);
-    if (record > traineeFile_.wholeRecords()) return Outcome::NoSlot;
-    traineeFile_.set(TraineeRecord::slotStatus, UsedSlotMark);
-    traineeFile_.set(TraineeRecord::traineeName, cb_.traineeName);
-    traineeFile_.set(TraineeRecord::idNumber, idEntry_);
-    for (int lesson = 1; lesson <= 10; ++lesson)
-      if (lessonNotRequired(jobClass, lesson)) traineeFile_.set(TraineeRecord::lessonGrades(lesson), NotRequiredMark);
-    traineeFile_.write(record);
-    return Outcome::Written;
+  // Putting the trainee on file is one step: F1 or F2 pressed meanwhile
+  // takes effect once the record is written (or no slot was found).
+  enum class Outcome { NoSlot, Written, OnFile };
+  Outcome outcome = Outcome::NoSlot;
+  rt_.unbroken([&] {
+    rt_.cls();
+    if (!FindEmptySlot()) return;
+    rt_.printAt(8, 10, "***  PLEASE WAIT WHILE INITIALIZING YOUR TRAINING FILE.  ***");
+    rt_.pause(9200);
+    // Another session may have enrolled the same name, or taken the slot,
+    // since the search: under the lock the name is looked for again and the
+    // slot is the first one still empty.
+    long record = 0;
+    outcome = rt_.underLock(traineeFile_, [&] {
+      if (SearchTrainee(record)) return Outcome::OnFile;
+      record = firstEmptySlot(traineeFile_);
+      if (record > traineeFile_.wholeRecords()) return Outcome::NoSlot;
+      traineeFile_.set(TraineeRecord::slotStatus, UsedSlotMark);
+      traineeFile_.set(TraineeRecord::traineeName, cb_.traineeName);
+      traineeFile_.set(TraineeRecord::idNumber, idEntry_);
+      for (int lesson = 1; lesson <= 10; ++lesson)
+        if (lessonNotRequired(jobClass, lesson)) traineeFile_.set(TraineeRecord::lessonGrades(lesson), NotRequiredMark);
+      traineeFile_.write(record);
+      return Outcome::Written;
+    });
+    record_ = record;
+    cb_.recordNumber = static_cast<float>(record);
+    if (outcome == Outcome::NoSlot) {
+      ShowNoEmptySlot();
+      return;
+    }
+    cb_.traineeId = traineeFile_.get(TraineeRecord::idNumber);
+    if (outcome == Outcome::Written) traineeFile_.close();
   });
-  record_ = record;
-  cb_.recordNumber = static_cast<float>(record);
-  if (outcome == Outcome::NoSlot) {
-    ShowNoEmptySlot();
-    return {&MainProgram::CourseOptions};
-  }
-  cb_.traineeId = traineeFile_.get(TraineeRecord::idNumber);
+  if (outcome == Outcome::NoSlot) return {&MainProgram::CourseOptions};
   // Enrolled by another session meanwhile: he goes on as a trainee found
   // at the sign-in, with the record as that session wrote it.
   if (outcome == Outcome::OnFile) return ShowFoundTrainee();
-  traineeFile_.close();
   const JobClassScreen& screen = jobClassScreen(jobClass);
   rt_.printAt(8, screen.setupColumn, screen.setupMessage);
   rt_.waitCounts(43200);

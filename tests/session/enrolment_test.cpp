@@ -283,4 +283,32 @@ TEST_F(EnrolmentTest, NoEmptySlotWritesNothing) {
   EXPECT_EQ(session->display().beeps(), 2);
 }
 
+// F1 pressed while the trainee is put on file, during the search for a
+// slot or during the wait before the write: the record is written first,
+// then the key takes effect (the lesson plan, then the course options).
+TEST_F(EnrolmentTest, F1WhileTheTraineeIsPutOnFileTakesEffectOnceHeIsOnFile) {
+  const struct {
+    const char* what;
+    long countsIn;  // after the last answer
+  } cases[] = {
+      {"while looking for a slot", 1000},
+      {"while initializing the file", 9232 + 1000},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    writeTrainees({trainee("ANN"), fixture::Trainee{}});
+    enrol(rt::KeyScript()
+              .type("Y")
+              .line("A-1234")
+              .type("2")
+              .type("Y")
+              .keyAfter(rt::Micros(c.countsIn * 250), rt::Key::function(1))
+              .space()
+              .idle());
+    EXPECT_EQ(trainees().substr(79, 45), "!" + rt::fit("Dana Cruz", 35) + rt::fit("A-1234", 9));
+    EXPECT_TRUE(wasShownAt(5, 21, "C O U R S E  L E S S O N  P L A N")) << screen();
+    expectAt(4, 25, "***  COURSE OPTIONS  ***");
+  }
+}
+
 }  // namespace
