@@ -296,7 +296,7 @@ float Runtime::rnd() {
 
 // ---- files, printer, pictures
 
-RecordFile Runtime::openRecordFile(std::string_view dosName, int recordLength, RecordFile::Growth growth) {
+RecordFile Runtime::openRecordFile(std::string_view dosName, int recordLength) {
   return guard([&] {
     std::string name(dosName);
     if (name.empty() || name.find('/') != std::string::npos || name.find('\\') != std::string::npos ||
@@ -309,7 +309,7 @@ RecordFile Runtime::openRecordFile(std::string_view dosName, int recordLength, R
       if (e.code() != err::FileNotFound) throw;
       path = name;  // an absent file is created empty
     }
-    return RecordFile(path, recordLength, growth);
+    return RecordFile(path, recordLength);
   });
 }
 
@@ -348,8 +348,6 @@ void Runtime::end(int status) {
 }
 
 // ---- errors
-
-void Runtime::raise(int code) { handleError(code, "run-time error " + std::to_string(code)); }
 
 void Runtime::handleError(int code, const std::string& what) {
   if (!handler_ || inHandler_) throw FatalRuntimeError{code, what};

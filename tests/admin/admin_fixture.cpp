@@ -101,36 +101,15 @@ rt::Settings AdminTest::settings(long dateOffsetDays) const {
   return s;
 }
 
-test::Session::Outcome AdminTest::run(rt::KeyScript script, rt::Settings s, Hook onAsk) {
-  runtime_.reset();
-  clock_ = std::make_unique<rt::VirtualClock>();
-  headless_ = std::make_unique<rt::HeadlessDisplay>(*clock_, std::move(script));
-  headless_->record(true);
-  if (onAsk) headless_->onAsk(std::move(onAsk));
-  runtime_ = std::make_unique<rt::Runtime>(*headless_, *clock_, std::move(s));
-  test::Session::Outcome out;
-  try {
-    valdor::RunAdmin(*runtime_);
-  } catch (const rt::ProgramExit& e) {
-    out.exit = e;
-  } catch (const rt::ScriptExhausted&) {
-    out.scriptExhausted = true;
-  } catch (const rt::FatalRuntimeError& e) {
-    out.fatal = e;
-  }
-  return out;
-}
-
-double AdminTest::counts() const { return static_cast<double>(clock_->now().count()) / 250.0; }
-
-bool AdminTest::wasShown(int row, int col, std::string_view want) const {
-  for (const rt::Screen& shown : headless_->shownScreens())
-    if (shown.text(row, col, static_cast<int>(want.size())) == want) return true;
-  return false;
+test::Outcome AdminTest::run(test::KeyScript script, rt::Settings s, Hook onAsk) {
+  session_.emplace(std::move(script), std::move(s));
+  session_->display().record(true);
+  if (onAsk) session_->display().onAsk(std::move(onAsk));
+  return session_->run([](rt::Runtime& rt) { valdor::RunAdmin(rt); });
 }
 
 bool AdminTest::anyShown(const std::function<bool(const rt::Screen&)>& test) const {
-  for (const rt::Screen& shown : headless_->shownScreens())
+  for (const rt::Screen& shown : session_->display().shownScreens())
     if (test(shown)) return true;
   return false;
 }

@@ -5,7 +5,7 @@
 
 #include <array>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,28 +58,26 @@ class AdminTest : public ::testing::Test {
   // place where a test does what a user would do meanwhile (switch the
   // printer on, put a file back, run a trainee's session).
   using Hook = ScreenHook;
-  test::Session::Outcome run(rt::KeyScript script, rt::Settings s, Hook onAsk = {});
-  test::Session::Outcome run(rt::KeyScript script, Hook onAsk = {}) {
+  test::Outcome run(test::KeyScript script, rt::Settings s, Hook onAsk = {});
+  test::Outcome run(test::KeyScript script, Hook onAsk = {}) {
     return run(std::move(script), settings(), std::move(onAsk));
   }
 
-  const rt::Screen& screen() const { return runtime_->screen(); }
+  const rt::Screen& screen() const { return session_->screen(); }
   std::string text(int row, int col, int len) const { return screen().text(row, col, len); }
   std::string rowText(int row) const { return screen().rowText(row); }
-  int beeps() const { return headless_->beeps(); }
+  int beeps() const { return session_->display().beeps(); }
   // Counts of pausing since the run began (scripted keys take no time).
-  double counts() const;
+  double counts() const { return session_->counts(); }
   // Whether some screen shown during the run held `text` at row, col.
-  bool wasShown(int row, int col, std::string_view text) const;
+  bool wasShown(int row, int col, std::string_view text) const { return session_->wasShown(row, col, text); }
   bool anyShown(const std::function<bool(const rt::Screen&)>& test) const;
-  std::size_t keysLeft() const { return headless_->stepsLeft(); }
+  std::size_t keysLeft() const { return session_->display().stepsLeft(); }
 
   test::ScratchDir dir;
 
  private:
-  std::unique_ptr<rt::VirtualClock> clock_;
-  std::unique_ptr<rt::HeadlessDisplay> headless_;
-  std::unique_ptr<rt::Runtime> runtime_;
+  std::optional<test::Session> session_;
 };
 
 }  // namespace admintest

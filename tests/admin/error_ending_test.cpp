@@ -10,11 +10,12 @@
 #include "admin_fixture.h"
 #include "error_screen.h"
 #include "print_command_stub.h"
+#include "runtime_probe.h"
 
 namespace admintest {
 namespace {
 
-using rt::KeyScript;
+using test::KeyScript;
 
 using ErrorEndingTest = AdminTest;
 
@@ -193,7 +194,7 @@ TEST_F(ErrorEndingTest, OutOfMemoryAndErrorTenEndAfterTheirPauseWithoutAKey) {
     const auto out = session.run([&](rt::Runtime& rt) {
       valdor::installErrorScreen(rt, valdor::kAdminErrorScreen);
       rt.printAt(1, 1, "before");
-      rt.raise(c.code);
+      test::RuntimeProbe::raise(rt, c.code);
       rt.printAt(1, 1, "after the error");
     });
     ASSERT_TRUE(out.exit);

@@ -7,7 +7,7 @@ using namespace std::string_literals;
 namespace admintest {
 namespace {
 
-using rt::KeyScript;
+using test::KeyScript;
 
 const std::string kEsc = "\x1B";
 const std::string kDashes78(78, '-');

@@ -23,10 +23,10 @@
 namespace {
 
 using rt::Key;
-using rt::KeyScript;
+using test::KeyScript;
 using std::chrono::microseconds;
 
-constexpr long kCountMicros = 250;
+using test::kCountMicros;
 
 enum class Outcome {
   Notice,    // the screen's wrong-key notice, then the screen waits again as it was
@@ -167,11 +167,11 @@ TEST_P(FunctionKey, IsWhatTheScreenMakesOfIt) {
   const auto& [site, n] = GetParam();
   const SiteRun without = runAt(site, std::nullopt);
   const SiteRun with = runAt(site, Key::function(n));
-  ASSERT_TRUE(without.waiting) << without.last.dump();
-  EXPECT_TRUE(with.waiting) << with.last.dump();
+  ASSERT_TRUE(without.waiting) << test::dump(without.last);
+  EXPECT_TRUE(with.waiting) << test::dump(with.last);
   switch (site.outcome) {
     case Outcome::Nothing:
-      EXPECT_EQ(with.last.dump(), without.last.dump());
+      EXPECT_EQ(test::dump(with.last), test::dump(without.last));
       EXPECT_EQ(with.beeps, without.beeps);
       EXPECT_EQ(with.counts, without.counts) << "the wait is as long as without the key";
       break;
@@ -179,14 +179,14 @@ TEST_P(FunctionKey, IsWhatTheScreenMakesOfIt) {
       bool shown = false;
       for (const rt::Screen& s : with.shown) shown = shown || showsAt(s, site);
       EXPECT_TRUE(shown) << "the notice at row " << site.row << ", column " << site.col;
-      EXPECT_EQ(with.last.dump(), without.last.dump()) << "the notice is blanked and the screen waits again";
+      EXPECT_EQ(test::dump(with.last), test::dump(without.last)) << "the notice is blanked and the screen waits again";
       EXPECT_EQ(with.beeps, without.beeps + (site.beep ? 1 : 0));
       EXPECT_EQ(with.counts, without.counts + site.pause);
       break;
     }
     case Outcome::WaitEnds:
       EXPECT_FALSE(showsAt(without.last, site)) << "without a key the screen still waits";
-      EXPECT_TRUE(showsAt(with.last, site)) << with.last.dump();
+      EXPECT_TRUE(showsAt(with.last, site)) << test::dump(with.last);
       EXPECT_EQ(with.beeps, without.beeps);
       break;
   }

@@ -115,7 +115,7 @@ TEST_P(ScanTest, FindsTheFirstMatchingRecord) {
   EXPECT_EQ(record, c.record) << c.what;
   EXPECT_EQ(used, c.used) << c.what;
   if (c.found) {
-    EXPECT_TRUE(valdor::SameName(valdor::TrimStoredName(file), c.typed)) << c.what;
+    EXPECT_TRUE(valdor::SameName(rt::trimRight(file.get(TraineeRecord::traineeName)), c.typed)) << c.what;
   }
   // The buffer holds the record found, or else the last whole record.
   const long inBuffer = c.found ? c.record : c.record - 1;

@@ -13,7 +13,7 @@ namespace {
 
 using lessons_test::LessonRun;
 using lessons_test::spaces;
-using rt::KeyScript;
+using test::KeyScript;
 using valdor::lessonData;
 
 constexpr const char* kCompleted = "You have completed the tutorial for this lesson.";
@@ -130,7 +130,7 @@ TEST(LessonValues, NoticesPausesErrorWordingAndTheLessonNumberHandedToTheQuiz) {
       r.dir().program("SCORE");
     });
     const auto out = r.run(v.lesson, LessonRun::block("", "1"));
-    ASSERT_TRUE(out.exit) << r.screen().dump();
+    ASSERT_TRUE(out.exit) << test::dump(r.screen());
     EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::Chain);
     EXPECT_EQ(out.exit->dosName, "SCORE.COM");
     ASSERT_TRUE(out.exit->block);
@@ -167,7 +167,7 @@ TEST(LessonValues, TwoDriveInstructionNamesDriveB) {
     LessonRun r(keys);
     r.installPrograms();
     const auto out = r.run(v.lesson, LessonRun::block("", "2"));
-    ASSERT_TRUE(out.exit) << r.screen().dump();
+    ASSERT_TRUE(out.exit) << test::dump(r.screen());
     EXPECT_EQ(out.exit->dosName, "B:SCORE.COM");
     const std::string text = v.twoDrives;
     EXPECT_EQ(r.screen().text(10, 12, text.size() + 1), text + " ");

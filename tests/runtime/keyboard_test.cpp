@@ -5,12 +5,13 @@
 #include <tuple>
 
 #include "harness.h"
+#include "runtime_probe.h"
 #include "case_names.h"
 
 namespace {
 
 using rt::Key;
-using rt::KeyScript;
+using test::KeyScript;
 
 TEST(Keyboard, WaitForTheSpaceBarDropsEveryOtherKey) {
   test::Session s(KeyScript().type("ab\r").fn(3).space().type("z"));
@@ -72,7 +73,7 @@ TEST(Keyboard, KeysTypedDuringAPauseStayInTheTypeAhead) {
   const auto before = s.clock().now();
   s.runtime().pause(3000);
   EXPECT_EQ(s.clock().now() - before, rt::Micros(3000 * 250));
-  EXPECT_EQ(s.runtime().typeAhead(), 2u);
+  EXPECT_EQ(test::RuntimeProbe::typeAhead(s.runtime()), 2u);
   EXPECT_EQ(s.runtime().waitKey(), Key::character('1'));
 }
 
@@ -171,7 +172,7 @@ const IntakeCase kIntakes[] = {
     {"pause", [](Key f) { return KeyScript().aheadKey(f).ahead("x"); },
      [](test::Session& s) {
        s.runtime().pause(10);
-       EXPECT_EQ(s.runtime().typeAhead(), 1u);
+       EXPECT_EQ(test::RuntimeProbe::typeAhead(s.runtime()), 1u);
        EXPECT_EQ(s.runtime().waitKey(), Key::character('x'));
      }},
     {"flush", [](Key f) { return KeyScript().aheadKey(f).ahead("x").type("y"); },
@@ -234,7 +235,7 @@ TEST_P(UnsilencedFunctionKey, ArrivesAsAKey) {
   EXPECT_EQ(s.runtime().inkey(), f);
   EXPECT_EQ(s.runtime().waitCounts(100), f);
   s.runtime().pause(10);
-  EXPECT_EQ(s.runtime().typeAhead(), 1u);
+  EXPECT_EQ(test::RuntimeProbe::typeAhead(s.runtime()), 1u);
   EXPECT_EQ(s.runtime().waitKey(), f);
   // Silenced and then given back its key.
   s.runtime().silence(f, true);
@@ -256,7 +257,7 @@ TEST(Keyboard, ASilencedKeyPartWayThroughATimedWaitLeavesItsLengthAsItWas) {
   EXPECT_EQ(s.clock().now(), rt::Micros(100 * 250));
   s.runtime().pause(100);
   EXPECT_EQ(s.clock().now(), rt::Micros(200 * 250));
-  EXPECT_EQ(s.runtime().typeAhead(), 0u);
+  EXPECT_EQ(test::RuntimeProbe::typeAhead(s.runtime()), 0u);
   EXPECT_EQ(s.display().stepsLeft(), 0u) << "both keys came";
 }
 
@@ -266,14 +267,14 @@ TEST(Keyboard, TheTypeAheadHoldsFifteenKeysAndRefusesTheRestWithTheBell) {
   const std::string typed = "abcdefghijklmnopqrst";  // 20 keys
   test::Session s(KeyScript().ahead(typed).type("Z"));
   s.runtime().pause(10);
-  EXPECT_EQ(s.runtime().typeAhead(), rt::Runtime::kTypeAheadKeys);
+  EXPECT_EQ(test::RuntimeProbe::typeAhead(s.runtime()), rt::Runtime::kTypeAheadKeys);
   EXPECT_EQ(s.display().beeps(), 5);
   for (char c : typed.substr(0, 15)) EXPECT_EQ(s.runtime().waitKey(), Key::character(c));
   EXPECT_EQ(s.runtime().waitKey(), Key::character('Z')) << "the keys refused are gone";
   // Room again once the program has read them.
   s.display().add(KeyScript().ahead("12"));
   s.runtime().pause(10);
-  EXPECT_EQ(s.runtime().typeAhead(), 2u);
+  EXPECT_EQ(test::RuntimeProbe::typeAhead(s.runtime()), 2u);
   EXPECT_EQ(s.display().beeps(), 5);
 }
 
@@ -302,14 +303,9 @@ TEST(Keyboard, ALineTypedInOnePieceWhileItIsReadIsTakenWhole) {
   EXPECT_EQ(s.display().beeps(), 0);
 }
 
-TEST(Keyboard, TheOldKeyTextOfExtendedKeys) {
-  EXPECT_EQ(rt::keyText(Key::function(1)), std::string("\0;", 2));
-  EXPECT_EQ(rt::keyText(Key::character('1')), "1");
-}
-
 TEST(Keyboard, AnExhaustedScriptEndsTheTestInsteadOfHanging) {
   test::Session s;
-  EXPECT_THROW(s.runtime().waitKey(), rt::ScriptExhausted);
+  EXPECT_THROW(s.runtime().waitKey(), test::ScriptExhausted);
 }
 
 }  // namespace
@@ -319,7 +315,7 @@ namespace {
 // The error screen waits for any key; a trapped key is one of them there.
 TEST(Keyboard, OnTheErrorScreenATrappedKeyIsAKey) {
   test::ScratchDir dir;
-  test::Session s(rt::KeyScript().fn(1));
+  test::Session s(test::KeyScript().fn(1));
   s.runtime().trap(rt::Key::function(1), true);
   rt::Key seen{};
   s.runtime().onError([&](int) {

@@ -18,6 +18,7 @@
 
 #include "harness.h"
 #include "print_command_stub.h"
+#include "runtime_probe.h"
 #include "case_names.h"
 
 namespace {
@@ -85,7 +86,7 @@ TEST(Printer, TheRetrySendsTheFailedLineAgain) {
     return rt::ErrorAction::Retry;
   });
   rt.lprint("LINE 1");
-  rt.printer().close();
+  test::RuntimeProbe::printer(rt).close();
   fs::remove_all("lpt");
   rt.lprint("LINE 2");
   rt.lprint("LINE 3");

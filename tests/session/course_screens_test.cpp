@@ -15,8 +15,8 @@ using test::Installation;
 
 // The keys of a fresh start up to the opening screen number `screens`
 // (0: the introduction, 1: the objective, 2: the plan, 3: the notice).
-rt::KeyScript toOpeningScreen(int screens) {
-  rt::KeyScript k;
+test::KeyScript toOpeningScreen(int screens) {
+  test::KeyScript k;
   k.space().type("Y").space().type("Y").idle().space().idle();
   for (int i = 0; i < screens; ++i) k.space();
   return k;
@@ -49,8 +49,8 @@ TEST_F(OpeningScreens, Introduction) {
   EXPECT_EQ(scr.text(4, 25, 23), "I N T R O D U C T I O N");
   EXPECT_EQ(scr.text(5, 25, 24), std::string(23, '-') + " ");
   expectProse(scr, {7, 8, 9, 10, 11, 12, 13, 14}, 10, 65);
-  EXPECT_NE(scr.dump().find("80 percent"), std::string::npos);
-  EXPECT_NE(scr.dump().find("45 minutes"), std::string::npos);
+  EXPECT_NE(test::dump(scr).find("80 percent"), std::string::npos);
+  EXPECT_NE(test::dump(scr).find("45 minutes"), std::string::npos);
   EXPECT_EQ(scr.text(15, 10, 62), std::string(61, '-') + " ");
   EXPECT_EQ(scr.text(17, 30, 16), " LET'S  BEGIN!!!");
   EXPECT_EQ(scr.text(19, 25, 29), "PRESS THE SPACE BAR TO BEGIN.");
@@ -100,7 +100,7 @@ TEST_F(OpeningScreens, NoticeOfProfessionalIntent) {
   EXPECT_EQ(scr.text(6, 19, 43), "***    NOTICE OF PROFESSIONAL INTENT    ***");
   EXPECT_EQ(scr.text(7, 19, 44), std::string(43, '-') + " ");
   expectProse(scr, {9, 10, 11, 12, 13, 14, 15, 16}, 10, 61);
-  EXPECT_NE(scr.dump().find("Hazard Communication"), std::string::npos);
+  EXPECT_NE(test::dump(scr).find("Hazard Communication"), std::string::npos);
   EXPECT_EQ(scr.text(18, 10, 62), std::string(61, '-') + " ");
   EXPECT_EQ(scr.text(20, 20, 39), "**  PRESS THE SPACE BAR TO CONTINUE  **");
 }
@@ -108,11 +108,11 @@ TEST_F(OpeningScreens, NoticeOfProfessionalIntent) {
 TEST_F(OpeningScreens, OnlyTheSpaceBarLeavesAScreenAndEarlierKeysAreDiscarded) {
   // A space typed ahead during the company title is flushed by the
   // introduction; "x" and Enter are dropped; the next space goes on.
-  rt::KeyScript k;
+  test::KeyScript k;
   k.space().type("Y").space().type("Y").idle().space().idle().ahead(" ").type("x").enter().space();
   test::Session s(k);
   s.run(valdor::RunMain);
-  EXPECT_NE(s.screen().dump().find("V A L D O R   C O U R S E   O B J E C T I V E"), std::string::npos)
+  EXPECT_NE(test::dump(s.screen()).find("V A L D O R   C O U R S E   O B J E C T I V E"), std::string::npos)
       << s.dump();
 }
 
@@ -139,11 +139,11 @@ TEST_P(OutlineAfterSignIn, ShowsTheTraineesOwnPlanThenTheOptions) {
   test::ScratchDir dir;
   Installation inst;
   inst.write(dir);
-  test::Session s(rt::KeyScript{}.fn(1));
+  test::Session s(test::KeyScript{}.fn(1));
   s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, GetParam().jobClass));
   expectPlanFor(s.screen(), GetParam());
 
-  test::Session back(rt::KeyScript{}.fn(1).type("x").space());
+  test::Session back(test::KeyScript{}.fn(1).type("x").space());
   back.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, GetParam().jobClass));
   EXPECT_EQ(back.text(4, 25, 24), "***  COURSE OPTIONS  ***") << back.dump();
 }
@@ -157,11 +157,11 @@ TEST(Outline, F1AtAStartScreenSkipsTheRestOfTheOpening) {
   test::ScratchDir dir;
   Installation().write(dir);
   // F1 at the prompts box: the job class letter is still empty.
-  test::Session s(rt::KeyScript{}.fn(1));
+  test::Session s(test::KeyScript{}.fn(1));
   s.run(valdor::RunMain);
   expectPlanFor(s.screen(), {"", {4, 6, 9}});
 
-  test::Session back(rt::KeyScript{}.fn(1).space());
+  test::Session back(test::KeyScript{}.fn(1).space());
   back.run(valdor::RunMain);
   EXPECT_EQ(back.text(4, 25, 24), "***  COURSE OPTIONS  ***") << back.dump();
 }
@@ -177,7 +177,7 @@ TEST(Outline, F1OnTheOpeningPlanLeadsToTheOptionsWithoutTheNameEntry) {
 TEST(Outline, F1WhileTypingTheDateAbandonsTheLine) {
   test::ScratchDir dir;
   Installation().write(dir);
-  test::Session s(rt::KeyScript{}.space().type("N").type("12/3").fn(1));
+  test::Session s(test::KeyScript{}.space().type("N").type("12/3").fn(1));
   s.run(valdor::RunMain);
   // The objective screen was never shown: the letter is empty.
   expectPlanFor(s.screen(), {"", {4, 6, 9}});

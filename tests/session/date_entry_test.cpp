@@ -24,7 +24,7 @@ TEST_P(DateEntry, ChecksTheEntryBeforeSettingTheDate) {
   test::ScratchDir dir;
   test::Installation().write(dir);
   const DateCase& c = GetParam();
-  rt::KeyScript keys;
+  test::KeyScript keys;
   keys.space().type("N").line(c.entry);
   if (!c.accepted) keys.line("12/31/99");
   test::Session s(keys);
@@ -68,7 +68,7 @@ TEST(DateEntryChecks, EachCheckRefusesAnEntryThatPassesTheOthers) {
     SCOPED_TRACE("check " + std::to_string(c.check) + ": " + c.entry);
     test::ScratchDir dir;
     test::Installation().write(dir);
-    test::Session s(rt::KeyScript{}.space().type("N").line(c.entry).line("12/31/99"));
+    test::Session s(test::KeyScript{}.space().type("N").line(c.entry).line("12/31/99"));
     s.display().record(true);
     EXPECT_TRUE(s.run(valdor::RunMain).scriptExhausted);
     EXPECT_EQ(s.display().beeps(), 1);
@@ -83,7 +83,7 @@ TEST(DateEntryChecks, EachCheckRefusesAnEntryThatPassesTheOthers) {
 TEST(DateEntryScreen, AsksAtItsPlacesAndShowsTheNoticeThenTheExample) {
   test::ScratchDir dir;
   test::Installation().write(dir);
-  test::Session s(rt::KeyScript{}.space().type("N").line("4/25/94"));
+  test::Session s(test::KeyScript{}.space().type("N").line("4/25/94"));
   s.display().record(true);
   s.run(valdor::RunMain);  // ends when the date is asked again
   const auto& scr = s.screen();

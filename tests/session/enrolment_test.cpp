@@ -22,7 +22,7 @@ class EnrolmentTest : public MainTest {
     b.driveSetupCode = "3";
     return b;
   }
-  test::Session::Outcome enrol(rt::KeyScript keys, const std::string& name = "Dana Cruz") {
+  test::Outcome enrol(test::KeyScript keys, const std::string& name = "Dana Cruz") {
     return from(&MainProgram::AskToBeAdded, std::move(keys), named(name));
   }
 };
@@ -50,9 +50,9 @@ TEST_F(EnrolmentTest, NewTraineeEnrolsAsEachClass) {
     slot.filler = 'Z';
     writeTrainees({trainee("ANN"), slot, fixture::Trainee{}});
     const std::string before = trainees();
-    enrol(rt::KeyScript().type("Y").line("A-1234").key(rt::Key::character(c.key)).type("Y").idle());
-    EXPECT_TRUE(wasShownAt(8, 10, "***  PLEASE WAIT WHILE INITIALIZING YOUR TRAINING FILE.  ***"));
-    EXPECT_TRUE(wasShownAt(8, c.messageColumn, c.message)) << c.letter;
+    enrol(test::KeyScript().type("Y").line("A-1234").key(rt::Key::character(c.key)).type("Y").idle());
+    EXPECT_TRUE(wasShown(8, 10, "***  PLEASE WAIT WHILE INITIALIZING YOUR TRAINING FILE.  ***"));
+    EXPECT_TRUE(wasShown(8, c.messageColumn, c.message)) << c.letter;
     expectAt(4, 25, "***  COURSE OPTIONS  ***");
     EXPECT_EQ(endBlock.jobClass, std::string(1, c.letter));
     EXPECT_EQ(endBlock.recordNumber, 2);
@@ -73,9 +73,9 @@ TEST_F(EnrolmentTest, NewTraineeEnrolsAsEachClass) {
 TEST_F(EnrolmentTest, EnrolledTraineeSignsInWithHisClass) {
   writeTrainees({fixture::Trainee{}, fixture::Trainee{}});
   from(&MainProgram::EnterTraineeName,
-       rt::KeyScript().line("Dana Cruz").idle(2).type("Y").type("Y").line("77").type("3").type("Y").idle());
+       test::KeyScript().line("Dana Cruz").idle(2).type("Y").type("Y").line("77").type("3").type("Y").idle());
   expectAt(4, 25, "***  COURSE OPTIONS  ***");
-  from(&MainProgram::EnterTraineeName, rt::KeyScript().line("DANA CRUZ"));
+  from(&MainProgram::EnterTraineeName, test::KeyScript().line("DANA CRUZ"));
   expectAt(1, 1, "----------- YOUR FILE WAS FOUND --------------------------");
   expectAt(5, 59, "GRADE:  Not Required");
   EXPECT_EQ(endBlock.jobClass, "C");
@@ -84,10 +84,10 @@ TEST_F(EnrolmentTest, EnrolledTraineeSignsInWithHisClass) {
 
 TEST_F(EnrolmentTest, AskToBeAddedScreen) {
   writeTrainees({fixture::Trainee{}});
-  enrol(rt::KeyScript().type("q"));
+  enrol(test::KeyScript().type("q"));
   expectAt(8, 18, "DO YOU WANT TO BE ADDED TO THE FILE AT THIS TIME?");
   expectAt(12, 15, "(Y = Yes I want to be added, or N = No I want to quit.)");
-  EXPECT_TRUE(wasShownAt(18, 20, "INCORRECT ENTRY, TRY AGAIN"));
+  EXPECT_TRUE(wasShown(18, 20, "INCORRECT ENTRY, TRY AGAIN"));
   expectRowBlank(18, 20, 27);
   EXPECT_EQ(session->display().beeps(), 1);
 }
@@ -95,7 +95,7 @@ TEST_F(EnrolmentTest, AskToBeAddedScreen) {
 TEST_F(EnrolmentTest, DecliningEndsTheProgramWithoutTheMenuProgram) {
   writeTrainees({fixture::Trainee{}});
   const std::string before = trainees();
-  const auto out = enrol(rt::KeyScript().type("n"));
+  const auto out = enrol(test::KeyScript().type("n"));
   ASSERT_TRUE(out.exit.has_value());
   EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::End);
   EXPECT_EQ(out.exit->status, 0);
@@ -105,15 +105,15 @@ TEST_F(EnrolmentTest, DecliningEndsTheProgramWithoutTheMenuProgram) {
 
 TEST_F(EnrolmentTest, IdentificationQuestionAndItsLength) {
   writeTrainees({fixture::Trainee{}});
-  enrol(rt::KeyScript().type("Y").type("12345"));
+  enrol(test::KeyScript().type("Y").type("12345"));
   expectAt(8, 18, "DO YOU WANT TO BE ADDED TO THE FILE AT THIS TIME?");
   expectAt(14, 16, "What is your employee identification number?");
   expectAt(16, 16, "Please press enter key after typing information.");
   expectAt(18, 16, "No. ? 12345");
   expectAt(19, 16, "      ---------");
 
-  enrol(rt::KeyScript().type("Y").line("1234567890"));
-  EXPECT_TRUE(wasShownAt(20, 9, "YOUR ID NUMBER IS TOO LONG.  ONLY 9 CHARACTERS IS PERMITTED."));
+  enrol(test::KeyScript().type("Y").line("1234567890"));
+  EXPECT_TRUE(wasShown(20, 9, "YOUR ID NUMBER IS TOO LONG.  ONLY 9 CHARACTERS IS PERMITTED."));
   expectRowBlank(20, 9, 61);
   expectAt(18, 16, "No. ? 1234567890");  // the earlier entry stays until typed over
   EXPECT_EQ(session->display().beeps(), 1);
@@ -136,10 +136,10 @@ TEST_F(EnrolmentTest, IdentificationNumbersAsStored) {
     setup.idNumbersInUse = c.inUse;
     dir.write("CONFIG2.DAT", fixture::setupFile(setup));
     writeTrainees({fixture::Trainee{}});
-    rt::KeyScript keys = rt::KeyScript().type("Y");
+    test::KeyScript keys = test::KeyScript().type("Y");
     if (c.asked) keys.line(c.typed);
     enrol(keys.type("2").type("Y").idle());
-    EXPECT_EQ(wasShownAt(14, 16, "What is your employee identification number?"), c.asked) << c.inUse;
+    EXPECT_EQ(wasShown(14, 16, "What is your employee identification number?"), c.asked) << c.inUse;
     EXPECT_EQ(traineeField(1, TraineeRecord::idNumber), c.stored) << '"' << c.inUse << '"';
     EXPECT_EQ(traineeField(1, TraineeRecord::slotStatus), "!");
   }
@@ -147,7 +147,7 @@ TEST_F(EnrolmentTest, IdentificationNumbersAsStored) {
 
 TEST_F(EnrolmentTest, ClassificationMenu) {
   writeTrainees({fixture::Trainee{}});
-  enrol(rt::KeyScript().type("Y").line("1").type("7"));
+  enrol(test::KeyScript().type("Y").line("1").type("7"));
   EXPECT_EQ(session->screen().at(2, 2).ch, 0xDA);
   expectAt(4, 25, "SELECT YOUR JOB CLASSIFICATION");
   expectAt(5, 25, std::string(30, '-'));
@@ -156,17 +156,17 @@ TEST_F(EnrolmentTest, ClassificationMenu) {
   expectAt(11, 30, "3.  Clerical");
   expectAt(12, 25, std::string(30, '-'));
   expectAt(14, 15, "Please enter your job classification (1, 2, or 3).");
-  EXPECT_TRUE(wasShownAt(20, 20, "INCORRECT ENTRY, TRY AGAIN"));
+  EXPECT_TRUE(wasShown(20, 20, "INCORRECT ENTRY, TRY AGAIN"));
   expectRowBlank(20, 20, 28);
 }
 
 TEST_F(EnrolmentTest, TheDigitAfterTheLastClassIsAWrongKey) {
   writeTrainees({fixture::Trainee{}});
   const std::string before = trainees();
-  const auto out = enrol(rt::KeyScript().type("Y").line("1").type("4"));
+  const auto out = enrol(test::KeyScript().type("Y").line("1").type("4"));
   EXPECT_TRUE(out.scriptExhausted) << "the classification is asked again";
   EXPECT_EQ(session->display().beeps(), 1);
-  EXPECT_TRUE(wasShownAt(20, 20, "INCORRECT ENTRY, TRY AGAIN"));
+  EXPECT_TRUE(wasShown(20, 20, "INCORRECT ENTRY, TRY AGAIN"));
   expectRowBlank(20, 20, 28);
   expectAt(14, 15, "Please enter your job classification (1, 2, or 3).");
   EXPECT_EQ(trainees(), before);
@@ -231,7 +231,7 @@ TEST_F(EnrolmentTest, ProgramScreenOfEachClass) {
   };
   for (const auto& s : screens) {
     writeTrainees({fixture::Trainee{}});
-    enrol(rt::KeyScript().type("Y").line("1").key(rt::Key::character(s.key)));
+    enrol(test::KeyScript().type("Y").line("1").key(rt::Key::character(s.key)));
     EXPECT_EQ(session->screen().at(21, 2).ch, 0xC0);
     for (const auto& [place, text] : s.lines) expectAt(place.first, place.second, text);
   }
@@ -244,13 +244,13 @@ TEST_F(EnrolmentTest, WrongKeyAtTheProgramScreenAndNoGoesBackToTheMenu) {
   } cases[] = {{'1', 1450}, {'2', 1450}, {'3', 3450}};
   for (const auto& c : cases) {
     writeTrainees({fixture::Trainee{}});
-    enrol(rt::KeyScript().type("Y").line("1").key(rt::Key::character(c.key)).type("x"));
-    EXPECT_TRUE(wasShownAt(22, 23, "INCORRECT ENTRY, TRY AGAIN"));
+    enrol(test::KeyScript().type("Y").line("1").key(rt::Key::character(c.key)).type("x"));
+    EXPECT_TRUE(wasShown(22, 23, "INCORRECT ENTRY, TRY AGAIN"));
     expectRowBlank(22, 23, 27);
     // The notice's pause is the class's own: the run so far has no other.
     EXPECT_EQ(session->clock().now().count(), static_cast<long long>(c.pause * 250)) << c.key;
   }
-  enrol(rt::KeyScript().type("Y").line("1").type("3").type("N"));
+  enrol(test::KeyScript().type("Y").line("1").type("3").type("N"));
   expectAt(4, 25, "SELECT YOUR JOB CLASSIFICATION");
   expectAt(9, 30, "2.  Chemical Worker");
 }
@@ -259,7 +259,7 @@ TEST_F(EnrolmentTest, FirstEmptySlotFromRecordOne) {
   fixture::Trainee odd = trainee("ODD");
   odd.status = "?";
   writeTrainees({trainee("ANN"), trainee("BOB"), odd, fixture::Trainee{}, trainee("CARL"), fixture::Trainee{}});
-  enrol(rt::KeyScript().type("Y").line("").type("2").type("Y").idle());
+  enrol(test::KeyScript().type("Y").line("").type("2").type("Y").idle());
   EXPECT_EQ(traineeField(4, TraineeRecord::traineeName), rt::fit("Dana Cruz", 35));
   EXPECT_EQ(traineeField(3, TraineeRecord::slotStatus), "?");
   EXPECT_EQ(traineeField(6, TraineeRecord::slotStatus), "&");
@@ -274,9 +274,9 @@ TEST_F(EnrolmentTest, NoEmptySlotWritesNothing) {
   dir.write("CONFIG3.DAT", fixture::traineeRecord(trainee("ANN")) + fixture::traineeRecord(odd) + "&" +
                                std::string(40, ' '));
   const std::string before = trainees();
-  enrol(rt::KeyScript().type("Y").line("9").type("1").type("Y"));
-  EXPECT_TRUE(wasShownAt(8, 18, "PLEASE WAIT WHILE LOOKING FOR AN EMPTY RECORD."));
-  EXPECT_TRUE(wasShownAt(8, 7, "THERE ARE NO EMPTY FILES AVAILABLE.  PLEASE NOTIFY YOUR SUPERVISOR."));
+  enrol(test::KeyScript().type("Y").line("9").type("1").type("Y"));
+  EXPECT_TRUE(wasShown(8, 18, "PLEASE WAIT WHILE LOOKING FOR AN EMPTY RECORD."));
+  EXPECT_TRUE(wasShown(8, 7, "THERE ARE NO EMPTY FILES AVAILABLE.  PLEASE NOTIFY YOUR SUPERVISOR."));
   expectAt(4, 25, "***  COURSE OPTIONS  ***");
   EXPECT_EQ(trainees(), before);
   EXPECT_EQ(endBlock.jobClass, "M");

@@ -71,8 +71,8 @@ rt::Block Installation::returnBlock(float gradedMode, const std::string& jobClas
   return b.toBlock();
 }
 
-rt::KeyScript freshStartKeys(char printerAnswer, bool picture) {
-  rt::KeyScript k;
+test::KeyScript freshStartKeys(char printerAnswer, bool picture) {
+  test::KeyScript k;
   if (picture) k.type("x");
   k.space();                           // prompts box
   k.type("Y");                         // the date is right

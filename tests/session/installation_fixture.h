@@ -38,7 +38,7 @@ struct Installation {
 // printer answer, the waits of the entries box and the company title let
 // run out, each opening screen left with the space bar. A colour display
 // takes one more key for the start picture.
-rt::KeyScript freshStartKeys(char printerAnswer = 'Y', bool picture = false);
+test::KeyScript freshStartKeys(char printerAnswer = 'Y', bool picture = false);
 
 // The text of `len` cells is all blanks.
 bool blank(const rt::Screen& s, int row, int col, int len);

@@ -14,7 +14,7 @@ using test::blank;
 using test::Installation;
 
 // From the course options of a return to lesson n's objective screen.
-rt::KeyScript toObjective(int n) { return rt::KeyScript{}.type("3").line(std::to_string(n)); }
+test::KeyScript toObjective(int n) { return test::KeyScript{}.type("3").line(std::to_string(n)); }
 
 struct ObjectiveCase {
   int lesson;
@@ -109,7 +109,7 @@ TEST(LessonThree, ThroughTheCourseAlsoShowsTheCompanySpecifications) {
   dir.write("CONFIG3.DAT", record);
   const auto block = inst.returnBlock(valdor::kPractice, "W");
 
-  rt::KeyScript keys = rt::KeyScript{}.type("1").type("Y").space();
+  test::KeyScript keys = test::KeyScript{}.type("1").type("Y").space();
   {
     test::Session s(keys);
     s.run(valdor::RunMain, block);
@@ -128,7 +128,7 @@ TEST(LessonThree, ThroughTheCourseAlsoShowsTheCompanySpecifications) {
 // A key typed ahead before a prompt is written does not answer it.
 struct TypeAheadCase {
   std::string screen;
-  rt::KeyScript keys;  // from the course options, ending in a space typed ahead
+  test::KeyScript keys;  // from the course options, ending in a space typed ahead
   int row, col;
   std::string stillShown;
 };
@@ -176,7 +176,7 @@ TEST_P(DiskPrompt, AsksForTheDiskThenChainsToTheLesson) {
   const auto block = inst.returnBlock(valdor::kPractice, "W");
 
   // Up to the disk request (for code "3" up to the chain).
-  rt::KeyScript keys = toObjective(h.lesson).space();
+  test::KeyScript keys = toObjective(h.lesson).space();
   if (h.lesson == 3) keys.space();
   {
     test::Session s(keys);
@@ -238,7 +238,7 @@ TEST_P(FinalTestDisk, AsksForTheScoreDisk) {
   Installation inst;
   inst.driveSetupCode = GetParam().code;
   inst.write(dir);
-  test::Session s(rt::KeyScript{}.type("2").type("Y"));
+  test::Session s(test::KeyScript{}.type("2").type("Y"));
   s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
   EXPECT_EQ(s.screen().text(10, 3, 75), rt::fit(std::string(15, ' ') + GetParam().diskLine, 75)) << s.dump();
   EXPECT_EQ(s.text(17, 19, 31), "PRESS THE SPACE BAR WHEN READY.");
@@ -279,7 +279,7 @@ TEST(LessonProgram, FunctionKeysOnTheObjectiveAbandonTheHandOver) {
   inst.write(dir);
   // F1 on the objective screen, then back to the options and practice 4
   // with F2 at the disk request: no chain, the options once more.
-  rt::KeyScript keys = toObjective(4).fn(1).space();
+  test::KeyScript keys = toObjective(4).fn(1).space();
   keys.type("3").line("4").space().fn(2);
   test::Session s(keys);
   const auto out = s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));

@@ -25,17 +25,17 @@ class MainTest : public ::testing::Test {
   std::string traineeField(long n, rt::Field f) const;
 
   // Runs MAIN from its start with this block.
-  test::Session::Outcome start(rt::KeyScript keys, const valdor::CommonBlock& block = {});
+  test::Outcome start(test::KeyScript keys, const valdor::CommonBlock& block = {});
   // Runs MAIN from one of its screens, after the start-up's error trap and
   // the reading of the set-up work values.
-  test::Session::Outcome from(valdor::StepFn first, rt::KeyScript keys, const valdor::CommonBlock& block = {});
+  test::Outcome from(valdor::StepFn first, test::KeyScript keys, const valdor::CommonBlock& block = {});
 
   // Text at a place of the last screen.
   std::string at(int row, int col, std::size_t len) const { return session->text(row, col, static_cast<int>(len)); }
   void expectAt(int row, int col, const std::string& text) const;
   void expectRowBlank(int row, int col, int len) const;
   // Whether any screen shown during the run had the text at the place.
-  bool wasShownAt(int row, int col, const std::string& text) const;
+  bool wasShown(int row, int col, std::string_view text) const { return session->wasShown(row, col, text); }
   std::string screen() const { return session->dump(); }
 
   test::ScratchDir dir;
@@ -45,9 +45,18 @@ class MainTest : public ::testing::Test {
   valdor::CommonBlock endBlock;  // the block when the run ended
 
  private:
-  test::Session::Outcome run(valdor::StepFn first, bool fromStart, rt::KeyScript keys,
+  test::Outcome run(valdor::StepFn first, bool fromStart, test::KeyScript keys,
                              const valdor::CommonBlock& block);
 };
+
+// MAIN as its start-up leaves it before its first screen: the error screen
+// routine installed, the soft keys set, F1 and F2 trapped, the set-up work
+// values read.
+void setUpAsTheStartUpDoes(rt::Runtime& rt, valdor::MainProgram& program);
+// MAIN from one of its screens, set up so, on a display and clock of the
+// test's own.
+test::Outcome runMain(rt::Display& display, rt::Clock& clock, valdor::StepFn first, const valdor::CommonBlock& block,
+                      rt::Settings settings = test::Session::quickSettings());
 
 // A block as SCORE or a lesson hands it back.
 valdor::CommonBlock returnBlock(float gradedMode, float lesson, float score, const std::string& name);

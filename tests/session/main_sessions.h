@@ -26,30 +26,17 @@ inline std::string writeTrainees(const test::ScratchDir& dir, const std::vector<
   return bytes;
 }
 
-// MAIN from one of its screens, as the start-up leaves it: the error trap
-// and the set-up work values first. Ends when the keys run out.
-inline void runMain(rt::Display& display, rt::Clock& clock, valdor::StepFn first, const valdor::CommonBlock& block) {
-  rt::Runtime rt(display, clock, test::Session::quickSettings());
-  valdor::MainProgram program(rt, block);
-  valdor::installErrorScreen(rt, valdor::kMainErrorScreen);
-  program.ReadSetupWorkValues();
-  try {
-    program.RunFrom({first});
-  } catch (const rt::ScriptExhausted&) {
-  }
-}
-
 inline bool atCourseOptions(const rt::Screen* screen) {
-  return screen && screen->find("***  COURSE OPTIONS  ***").first == 4;
+  return screen && test::find(*screen, "***  COURSE OPTIONS  ***").first == 4;
 }
-inline bool atCourseOptions(const rt::HeadlessDisplay& display) {
+inline bool atCourseOptions(const test::HeadlessDisplay& display) {
   return !display.shownScreens().empty() && atCourseOptions(&display.shownScreens().back());
 }
 
 struct SessionRun {
   valdor::StepFn first;
   valdor::CommonBlock block;
-  rt::KeyScript keys;
+  test::KeyScript keys;
 };
 
 inline valdor::CommonBlock newcomer(const std::string& name) {

@@ -20,7 +20,7 @@ struct Practice : ::testing::Test {
 };
 
 TEST_F(Practice, ListsEveryLessonWhateverTheJobClass) {
-  test::Session s(rt::KeyScript{}.type("3"));
+  test::Session s(test::KeyScript{}.type("3"));
   s.run(valdor::RunMain, block());
   const auto& scr = s.screen();
   EXPECT_EQ(scr.text(4, 25, 32), "WHICH LESSON DO YOU WANT TO TRY?") << s.dump();
@@ -54,7 +54,7 @@ class PracticeEntry : public Practice, public ::testing::WithParamInterface<Entr
 
 TEST_P(PracticeEntry, OnlyTheTenLessonNumbersStartALesson) {
   const EntryCase& c = GetParam();
-  rt::KeyScript keys = rt::KeyScript{}.type("3").line(c.entry);
+  test::KeyScript keys = test::KeyScript{}.type("3").line(c.entry);
   if (c.lesson == 0) keys.line("5");  // asked again at the same place
   test::Session s(keys);
   s.run(valdor::RunMain, block());
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Entries, PracticeEntry,
     test::namedBy([](const EntryCase& c) { return test::spelledOut(c.entry); }));
 
 TEST_F(Practice, WrongEntryShowsTheNoticeUnderTheQuestionThenAsksAgain) {
-  test::Session s(rt::KeyScript{}.type("3").line("11"));
+  test::Session s(test::KeyScript{}.type("3").line("11"));
   s.display().record(true);
   s.run(valdor::RunMain, block());
   const auto& shown = s.display().shown();
@@ -88,7 +88,7 @@ TEST_F(Practice, WrongEntryShowsTheNoticeUnderTheQuestionThenAsksAgain) {
 }
 
 TEST_F(Practice, F1WhileTypingTheNumberShowsTheOutline) {
-  test::Session s(rt::KeyScript{}.type("3").type("4").fn(1));
+  test::Session s(test::KeyScript{}.type("3").type("4").fn(1));
   s.run(valdor::RunMain, block());
   EXPECT_EQ(s.text(19, 18, 42), "PRESS THE SPACE BAR TO RETURN TO THE MENU.") << s.dump();
   EXPECT_EQ(s.text(9, 12, 26), "LESSON 2:  IS NOT REQUIRED");

@@ -43,7 +43,7 @@ bool lockIsFree(const std::string& path) {
 // runs, as another session's doing while that screen waits.
 class LockProbingDisplay final : public rt::Display {
  public:
-  LockProbingDisplay(rt::VirtualClock& clock, rt::KeyScript keys, std::string path, std::vector<std::string> waits,
+  LockProbingDisplay(rt::VirtualClock& clock, test::KeyScript keys, std::string path, std::vector<std::string> waits,
                      std::function<void(const rt::Screen&)> meanwhile)
       : inner_(clock, std::move(keys)), path_(std::move(path)), waits_(std::move(waits)),
         meanwhile_(std::move(meanwhile)) {
@@ -54,7 +54,7 @@ class LockProbingDisplay final : public rt::Display {
     if (!inner_.shownScreens().empty()) {
       const rt::Screen& shown = inner_.shownScreens().back();
       for (const std::string& wait : waits_)
-        if (shown.find(wait).first != 0) {
+        if (test::find(shown, wait).first != 0) {
           Probe& p = probes[wait];
           ++p.looks;
           if (!lockIsFree(path_)) ++p.locked;
@@ -66,7 +66,7 @@ class LockProbingDisplay final : public rt::Display {
   void beep() override {}
   void suspend() override {}
   void finish() override {}
-  const rt::HeadlessDisplay& inner() const { return inner_; }
+  const test::HeadlessDisplay& inner() const { return inner_; }
 
   struct Probe {
     int looks = 0, locked = 0;
@@ -74,7 +74,7 @@ class LockProbingDisplay final : public rt::Display {
   std::map<std::string, Probe> probes;
 
  private:
-  rt::HeadlessDisplay inner_;
+  test::HeadlessDisplay inner_;
   std::string path_;
   std::vector<std::string> waits_;
   std::function<void(const rt::Screen&)> meanwhile_;
@@ -92,7 +92,7 @@ TEST(TraineeFileLock, IsHeldByNoPauseWaitOrMessage) {
   const std::string noEmpty = "THERE ARE NO EMPTY FILES AVAILABLE.  PLEASE NOTIFY YOUR SUPERVISOR.";
   const std::string setUp = "***  YOUR FILE IS NOW SETUP FOR CHEMICAL WORKER V-L-D TRAINING.  ***";
   const std::string updating = "PLEASE WAIT WHILE UPDATING THE TRAINING RECORDS.";
-  const rt::KeyScript enrol = rt::KeyScript{}.type("Y").line("42").type("2Y").idle();
+  const test::KeyScript enrol = test::KeyScript{}.type("Y").line("42").type("2Y").idle();
   const struct {
     const char* what;
     std::vector<fixture::Trainee> slots;
@@ -111,7 +111,7 @@ TEST(TraineeFileLock, IsHeldByNoPauseWaitOrMessage) {
        {initializing, noEmpty}, "ERIN FOX", "ERIN FOX"},
       {"the same name enrolled before the write",
        {trainee("BOB"), fixture::Trainee{}},
-       {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), rt::KeyScript{}.type("Y").line("42").type("2Y").space()},
+       {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), test::KeyScript{}.type("Y").line("42").type("2Y").space()},
        {initializing, "YOUR FILE WAS FOUND"}, "DANA CRUZ", "DANA CRUZ"},
       {"a grade", {trainee("BOB"), trainee("ANN LEE")},
        {&MainProgram::StoreResult, returnBlock(valdor::kGraded, 3, 70, "ANN LEE"), {}}, {updating}, nullptr, "ANN LEE"},
@@ -127,7 +127,7 @@ TEST(TraineeFileLock, IsHeldByNoPauseWaitOrMessage) {
     const std::string path = dir.path() + "/CONFIG3.DAT";
     bool taken = false;
     auto meanwhile = [&](const rt::Screen& shown) {
-      if (!c.meanwhileName || taken || shown.find(initializing).first == 0) return;
+      if (!c.meanwhileName || taken || test::find(shown, initializing).first == 0) return;
       const std::string record = fixture::traineeRecord(trainee(c.meanwhileName));
       const int fd = ::open(path.c_str(), O_RDWR);
       ASSERT_EQ(::pwrite(fd, record.data(), 79, 79), 79);
@@ -186,7 +186,7 @@ TEST(GradeRecording, NoOtherSessionWritesTheRecordBetweenTheReadAndTheWrite) {
     if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(77);
     ::raise(SIGSTOP);
     rt::VirtualClock clock;
-    rt::HeadlessDisplay display(clock);
+    test::HeadlessDisplay display(clock);
     display.record(true);
     runMain(display, clock, &valdor::MainProgram::StoreResult, returnBlock(valdor::kGraded, 4, 85, "ANN LEE"));
     ::_exit(atCourseOptions(display) ? 0 : 1);

@@ -51,9 +51,9 @@ class FailingDiskDisplay final : public rt::Display {
  public:
   FailingDiskDisplay(std::string keys, FileSizeLimit& limit) : keys_(keys.begin(), keys.end()), limit_(limit) {}
   void present(const rt::Screen& screen) override {
-    errorUp_ = screen.find("U N R E C O V E R A B L E  E R R O R").first == 18;
+    errorUp_ = test::find(screen, "U N R E C O V E R A B L E  E R R O R").first == 18;
     if (errorUp_) errorShown = true;
-    optionsUp_ = screen.find("***  COURSE OPTIONS  ***").first == 4;
+    optionsUp_ = test::find(screen, "***  COURSE OPTIONS  ***").first == 4;
     if (optionsUp_ && !errorShown) optionsBeforeError = true;
   }
   std::optional<rt::Key> readKey(rt::Micros maxWait, bool asking) override {
@@ -69,9 +69,9 @@ class FailingDiskDisplay final : public rt::Display {
     }
     if (asking && optionsUp_) {
       endedAtOptions = true;
-      throw rt::ScriptExhausted();
+      throw test::ScriptExhausted();
     }
-    if (++idleReads_ > 20000) throw rt::ScriptExhausted();  // stuck elsewhere
+    if (++idleReads_ > 20000) throw test::ScriptExhausted();  // stuck elsewhere
     std::this_thread::sleep_for(std::min(maxWait, rt::Micros{500}));
     return std::nullopt;
   }
@@ -124,14 +124,7 @@ TEST(WriteFailure, ErrorScreenThenTheWriteAgain) {
       rt::RealClock clock;
       rt::Settings settings;
       settings.countMicros = 1;
-      rt::Runtime rt(display, clock, settings);
-      valdor::MainProgram program(rt, c.block);
-      valdor::installErrorScreen(rt, valdor::kMainErrorScreen);
-      program.ReadSetupWorkValues();
-      try {
-        program.RunFrom({c.first});
-      } catch (const rt::ScriptExhausted&) {
-      }
+      runMain(display, clock, c.first, c.block, settings);
       EXPECT_TRUE(display.errorShown) << c.what;
       EXPECT_FALSE(display.optionsBeforeError) << c.what << ": the menu came before the write was done";
       EXPECT_TRUE(display.endedAtOptions) << c.what;
@@ -152,14 +145,14 @@ TEST(WriteFailure, AWriteThatTheFileModeRefusedGoesThroughAtTheKeyAfterTheMend) 
     const char* what;
     valdor::StepFn first;
     valdor::CommonBlock block;
-    rt::KeyScript keys;  // up to the write
+    test::KeyScript keys;  // up to the write
     rt::Field field;     // of record 2
     std::string stored;
   } cases[] = {
       {"grade", &valdor::MainProgram::StoreResult, returnBlock(valdor::kGraded, 3, 70, "ANN LEE"), {},
        TraineeRecord::lessonGrades(3), " 70"},
       {"enrolment", &valdor::MainProgram::AskToBeAdded, sessions::newcomer("DANA CRUZ"),
-       rt::KeyScript{}.type("Y").line("42").type("2Y"), TraineeRecord::traineeName, rt::fit("DANA CRUZ", 35)},
+       test::KeyScript{}.type("Y").line("42").type("2Y"), TraineeRecord::traineeName, rt::fit("DANA CRUZ", 35)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -172,7 +165,7 @@ TEST(WriteFailure, AWriteThatTheFileModeRefusedGoesThroughAtTheKeyAfterTheMend) 
 
     rt::VirtualClock clock;
     // The error screen's key, then the end of the enrolment's closing wait.
-    rt::HeadlessDisplay display(clock, rt::KeyScript(c.keys).space().idle());
+    test::HeadlessDisplay display(clock, test::KeyScript(c.keys).space().idle());
     display.record(true);
     display.when(std::string(kBanner), 1, [&] { refusal.mend(); });
     rt::Runtime rt(display, clock, test::Session::quickSettings());
@@ -183,7 +176,7 @@ TEST(WriteFailure, AWriteThatTheFileModeRefusedGoesThroughAtTheKeyAfterTheMend) 
     });
     valdor::MainProgram program(rt, c.block);
     program.ReadSetupWorkValues();
-    EXPECT_THROW(program.RunFrom({c.first}), rt::ScriptExhausted);
+    EXPECT_THROW(program.RunFrom({c.first}), test::ScriptExhausted);
 
     EXPECT_EQ(errorScreens, 1) << "the write was not done at the key after the mend";
     EXPECT_TRUE(sessions::atCourseOptions(display));
