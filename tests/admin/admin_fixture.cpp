@@ -1,44 +1,30 @@
 #include "admin_fixture.h"
 
 #include "admin_program.h"
+#include "records.h"
 
 namespace admintest {
 
 namespace {
-std::string fit(std::string_view s, std::size_t width) {
-  std::string t(s.substr(0, width));
-  t.resize(width, ' ');
-  return t;
+// Every lesson the job class takes graded " 90", the others marked "999".
+Grades gradesOf(char jobClass) {
+  Grades g;
+  for (int n = 1; n <= 10; ++n) g[n - 1] = valdor::LessonNotRequired(jobClass, n) ? "999" : " 90";
+  return g;
 }
 }  // namespace
 
 std::string record(std::string_view status, std::string_view name, std::string_view id,
                    std::string_view finalGrade, const Grades& lessons, char filler) {
-  std::string r = fit(status, 1) + fit(name, 35) + fit(id, 9) + fit(finalGrade, 3);
-  for (const auto& g : lessons) r += fit(g, 3);
-  r += filler;
-  return r;
+  return test::traineeRecord(
+      {std::string(status), std::string(name), std::string(id), std::string(finalGrade), lessons, filler});
 }
 
 std::string emptySlot(char filler) { return record("&", "", "", "", Grades{}, filler); }
 
-Grades chemicalWorkerGrades() {
-  Grades g;
-  g.fill(" 90");
-  return g;
-}
-
-Grades managementGrades() {
-  Grades g = chemicalWorkerGrades();
-  for (int n : {4, 6, 9}) g[n - 1] = "999";
-  return g;
-}
-
-Grades clericalGrades() {
-  Grades g = chemicalWorkerGrades();
-  for (int n : {2, 4, 5, 6, 9}) g[n - 1] = "999";
-  return g;
-}
+Grades chemicalWorkerGrades() { return gradesOf('W'); }
+Grades managementGrades() { return gradesOf('M'); }
+Grades clericalGrades() { return gradesOf('C'); }
 
 std::string trainee(std::string_view name, std::string_view finalGrade, const Grades& lessons,
                     std::string_view id) {
@@ -58,27 +44,25 @@ AdminTest::AdminTest() {
   dir.program("VLD");
 }
 
-void AdminTest::writeCompany(std::string_view setupFlag, std::string_view city) {
-  std::string r = fit(setupFlag, 1) + fit("ACME CHEMICAL COMPANY", 35) + fit("PLANT 2", 35) +
-                  fit("100 MAIN STREET", 35) + fit(city, 20) + fit("IL", 2) + fit("62701", 15) + "xx";
-  dir.write("CONFIG1.DAT", r);
+void AdminTest::writeCompany(std::string_view setupFlag, std::optional<std::string_view> city) {
+  test::Installation inst;
+  inst.setupFlag = setupFlag;
+  if (city) inst.city = *city;
+  dir.write("CONFIG1.DAT", inst.companyFile());
 }
 
 void AdminTest::writeSetup(const Setup& s) {
-  std::string r1 = fit(s.slotCount, 6) + fit(s.idNumbersInUse, 1);
-  for (int k = 1; k <= 5; ++k) r1 += fit("CHEMICAL " + std::to_string(k), 30);
-  r1 += fit("GOOD", 4) + "3" + fit(s.printerType, 6);
-  r1 = fit(r1, 620);
-  std::string r2 = fit(s.startCodes, 32) + fit("", 32 * 5) + fit(s.emphasisOn, 32) + fit(s.emphasisOff, 32);
-  r2 = fit(r2, 620);
-  dir.write("CONFIG2.DAT", r1 + r2);
+  test::Installation inst;
+  inst.slotCount = s.slotCount;
+  inst.idNumbersInUse = s.idNumbersInUse;
+  inst.printerType = s.printerType;
+  inst.startCodes = s.startCodes;
+  inst.emphasisOn = s.emphasisOn;
+  inst.emphasisOff = s.emphasisOff;
+  dir.write("CONFIG2.DAT", inst.setupFile());
 }
 
-void AdminTest::writeTrainees(const std::vector<std::string>& records) {
-  std::string all;
-  for (const auto& r : records) all += r;
-  dir.write("CONFIG3.DAT", all);
-}
+void AdminTest::writeTrainees(const std::vector<std::string>& records) { test::writeTrainees(dir, records); }
 
 std::vector<std::string> AdminTest::printedLines() const {
   std::vector<std::string> lines;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "harness.h"
+#include "installation_files.h"
 
 namespace admintest {
 
@@ -35,11 +36,15 @@ class AdminTest : public ::testing::Test {
  protected:
   AdminTest();
 
-  void writeCompany(std::string_view setupFlag, std::string_view city = "SPRINGFIELD");
+  // The company file of the tests' installation, with this set-up flag (and city).
+  void writeCompany(std::string_view setupFlag, std::optional<std::string_view> city = std::nullopt);
+  // The set-up values that ADMIN's tests vary; the others as every test
+  // installation has them. The printer codes are two codes long, so that
+  // a code cut short shows.
   struct Setup {
-    std::string slotCount = "     3";
-    std::string idNumbersInUse = "Y";
-    std::string printerType = "MATRIX";
+    std::string slotCount = test::Installation{}.slotCount;
+    std::string idNumbersInUse = test::Installation{}.idNumbersInUse;
+    std::string printerType{test::kPrinterType};
     std::string startCodes = "027064027048";
     std::string emphasisOn = "027069027071";
     std::string emphasisOff = "070";

@@ -347,12 +347,9 @@ TEST_F(EditRecordTest, AnEditOrDeletionOnItsErrorScreenHoldsUpNoSession) {
       limit.rlim_cur = 79;
       ::setrlimit(RLIMIT_FSIZE, &limit);
       rt::Runtime rt(display, clock, test::Session::quickSettings());
-      try {
-        valdor::RunAdmin(rt);
-      } catch (const rt::ProgramExit& e) {
-        return e.kind == rt::ProgramExit::Kind::End ? 0 : 1;
-      }
-      return 2;
+      const test::Outcome out = test::runProgram([&] { valdor::RunAdmin(rt); });
+      if (!out.exit) return 2;
+      return out.exit->kind == rt::ProgramExit::Kind::End ? 0 : 1;
     });
     ASSERT_TRUE(errorScreen.reached(std::chrono::seconds(20))) << "the write did not fail";
     test::ChildProcess session([&] {

@@ -201,7 +201,7 @@ TEST_F(ErrorEndingTest, OutOfMemoryAndErrorTenEndAfterTheirPauseWithoutAKey) {
     EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::End);
     EXPECT_NE(out.exit->status, 0);
     EXPECT_EQ(session.display().stepsLeft(), 1u);
-    EXPECT_EQ(static_cast<double>(session.clock().now().count()) / 250.0, 5500);
+    EXPECT_EQ(static_cast<double>(session.clock().now().count()) / test::kCountMicros, 5500);
     EXPECT_EQ(session.screen().rowText(1), "");
     if (c.code == 7) {
       EXPECT_EQ(session.text(18, 23, 23), c.line);

@@ -69,7 +69,7 @@ TEST_F(ReportTest, IndividualReportOfAClericalTraineeWhoNeverTookTheTest) {
       "",
       kDashes78,
       "",
-      "As of this date:   04-25-1994",
+      "As of this date:   " + std::string(test::kClockDate),
       "",
       "The following information represents the current training progress for:",
       "",
@@ -201,7 +201,7 @@ class ReportOnAllTest : public ReportTest {
     const std::string title = continued ? "V-L-D TRAINING PROGRAM COMPLETE REPORT ON STUDENT PROGRESS (Cont'd)"
                                         : "VALDOR TRAINING PROGRAM COMPLETE REPORT ON STUDENT PROGRESS";
     add({"      " + title, "      " + std::string(title.size(), '-'), " ", "<maker>", "<notice>",
-         std::string(25, ' ') + std::string(28, '-'), "", "                             REPORT DATE:  04-25-1994",
+         std::string(25, ' ') + std::string(28, '-'), "", "                             REPORT DATE:  " + std::string(test::kClockDate),
          kDashes78});
   }
   void pageNumber(int page) {

@@ -14,7 +14,7 @@
 #include "case_names.h"
 #include "common_block.h"
 #include "conventions.h"
-#include "data_files.h"
+#include "installation_files.h"
 #include "harness.h"
 #include "lesson_program.h"
 #include "main_program.h"
@@ -70,8 +70,8 @@ valdor::CommonBlock courseBlock(const std::string& displayFlag, const std::strin
   b.lessonNumber = 1;
   b.scorePercent = 90;
   b.jobClass = "W";
-  b.printerType = "MATRIX";
-  b.sessionDate = "04-25-1994";
+  b.printerType = test::kPrinterType;
+  b.sessionDate = test::kClockDate;
   return b;
 }
 
@@ -134,10 +134,8 @@ struct SiteRun {
 // at the site or without it.
 SiteRun runAt(const Site& site, std::optional<Key> key) {
   test::ScratchDir dir;
-  fixture::Setup setup;
-  dir.write("CONFIG1.DAT", fixture::companyFile(setup));
-  dir.write("CONFIG2.DAT", fixture::setupFile(setup));
-  dir.write("CONFIG3.DAT", fixture::traineeRecord(fixture::trainee("ANN LEE")) + fixture::emptySlots(2));
+  test::Installation{}.write(dir);
+  test::writeTrainees(dir, {test::trainee("ANN LEE"), test::Trainee{}, test::Trainee{}});
   dir.write("LES1.GRF", pictureFile());
   dir.write("SCORE.GRF", pictureFile());
   KeyScript keys = site.before;
@@ -146,14 +144,12 @@ SiteRun runAt(const Site& site, std::optional<Key> key) {
   else if (key)
     keys.key(*key);
   keys.steps.insert(keys.steps.end(), site.after.steps.begin(), site.after.steps.end());
-  rt::Settings settings;
-  settings.countMicros = kCountMicros;
-  test::Session session(keys, settings);
+  test::Session session(keys);
   session.display().record(true);
   const auto out = session.run(site.entry, site.block.toBlock());
   EXPECT_EQ(session.display().stepsLeft(), 0u) << "every key was read";
   return SiteRun{session.screen(), session.display().beeps(),
-             static_cast<double>(session.clock().now().count()) / kCountMicros, out.scriptExhausted,
+             session.counts(), out.scriptExhausted,
              session.display().shownScreens()};
 }
 

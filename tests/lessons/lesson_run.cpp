@@ -51,9 +51,9 @@ valdor::CommonBlock LessonRun::block(std::string displayFlag, std::string driveS
   b.lessonNumber = 11;
   b.scorePercent = 90;
   b.driveSetupCode = std::move(driveSetupCode);
-  b.sessionDate = "04-25-1994";
+  b.sessionDate = test::kClockDate;
   b.jobClass = "W";
-  b.printerType = "MATRIX";
+  b.printerType = test::kPrinterType;
   b.printerStartCodes = "027064";
   b.emphasisOnCodes = "027069";
   b.emphasisOffCodes = "027070";

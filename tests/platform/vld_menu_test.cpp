@@ -84,7 +84,7 @@ TEST_F(VldMenu, AnyOtherKeyGetsTheNoticeForItsPauseAndTheMenuWaitsAgain) {
     for (const rt::Screen& s : session->display().shownScreens())
       if (s.text(22, 27, 26) == "INCORRECT ENTRY, TRY AGAIN" && s.at(22, 27).fg == 3) noticeShown = true;
     EXPECT_TRUE(noticeShown);
-    EXPECT_DOUBLE_EQ(static_cast<double>(session->clock().now().count()) / 250.0, 1500);
+    EXPECT_DOUBLE_EQ(static_cast<double>(session->clock().now().count()) / test::kCountMicros, 1500);
     EXPECT_EQ(session->dump(), menu) << "the notice is gone and the menu is as it was";
   }
 }
@@ -173,7 +173,7 @@ TEST_F(VldMenu, AHundredKeysAtOnceHoldUpTheChoiceOnlyForTheNoticesOfSixteen) {
   const auto out = run(KeyScript{}.ahead(std::string(100, 'x')).type("4"));
   ASSERT_TRUE(out.exit);
   EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::End);
-  EXPECT_DOUBLE_EQ(static_cast<double>(session->clock().now().count()) / 250.0, 16 * 1500);
+  EXPECT_DOUBLE_EQ(static_cast<double>(session->clock().now().count()) / test::kCountMicros, 16 * 1500);
   EXPECT_EQ(session->display().beeps(), 16 + 84) << "a beep per notice, the bell per key refused";
 }
 

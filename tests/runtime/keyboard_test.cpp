@@ -72,7 +72,7 @@ TEST(Keyboard, KeysTypedDuringAPauseStayInTheTypeAhead) {
   test::Session s(KeyScript().ahead("12"));
   const auto before = s.clock().now();
   s.runtime().pause(3000);
-  EXPECT_EQ(s.clock().now() - before, rt::Micros(3000 * 250));
+  EXPECT_EQ(s.clock().now() - before, rt::Micros(3000 * test::kCountMicros));
   EXPECT_EQ(test::RuntimeProbe::typeAhead(s.runtime()), 2u);
   EXPECT_EQ(s.runtime().waitKey(), Key::character('1'));
 }
@@ -89,7 +89,7 @@ TEST(Keyboard, AWaitOfCountsEndsAtAKeyAndConsumesIt) {
   EXPECT_EQ(s.runtime().waitCounts(75371), Key::character('q'));
   const auto before = s.clock().now();
   EXPECT_FALSE(s.runtime().waitCounts(75371));
-  EXPECT_EQ(s.clock().now() - before, rt::Micros(75371LL * 250));
+  EXPECT_EQ(s.clock().now() - before, rt::Micros(75371LL * test::kCountMicros));
   EXPECT_EQ(s.runtime().waitKey(), Key::character('r'));
 }
 
@@ -135,7 +135,7 @@ TEST(Keyboard, ATrappedKeyDuringAnUnbrokenStepIsRaisedOnceTheStepIsDone) {
     EXPECT_EQ(t.key, Key::function(2));
   }
   EXPECT_EQ(read, Key::character('x'));
-  EXPECT_EQ(s.clock().now(), rt::Micros(10 * 250));
+  EXPECT_EQ(s.clock().now(), rt::Micros(10 * test::kCountMicros));
 
   struct Failed {};
   auto failingStep = [&] {
@@ -166,7 +166,7 @@ const IntakeCase kIntakes[] = {
     {"wait of counts", [](Key f) { return KeyScript().key(f).idle().type("x"); },
      [](test::Session& s) {
        EXPECT_FALSE(s.runtime().waitCounts(100));
-       EXPECT_EQ(s.clock().now(), rt::Micros(100 * 250));
+       EXPECT_EQ(s.clock().now(), rt::Micros(100 * test::kCountMicros));
        EXPECT_EQ(s.runtime().waitCounts(100), Key::character('x'));
      }},
     {"pause", [](Key f) { return KeyScript().aheadKey(f).ahead("x"); },
@@ -251,12 +251,12 @@ INSTANTIATE_TEST_SUITE_P(Keys, UnsilencedFunctionKey, testing::Values(3, 5, 10),
 // takes nothing off the time and adds nothing to it.
 TEST(Keyboard, ASilencedKeyPartWayThroughATimedWaitLeavesItsLengthAsItWas) {
   const Key f5 = Key::function(5);
-  test::Session s(KeyScript().keyAfter(rt::Micros(40 * 250), f5).idle().keyAfter(rt::Micros(30 * 250), f5));
+  test::Session s(KeyScript().keyAfter(rt::Micros(40 * test::kCountMicros), f5).idle().keyAfter(rt::Micros(30 * test::kCountMicros), f5));
   s.runtime().silence(f5, true);
   EXPECT_FALSE(s.runtime().waitCounts(100));
-  EXPECT_EQ(s.clock().now(), rt::Micros(100 * 250));
+  EXPECT_EQ(s.clock().now(), rt::Micros(100 * test::kCountMicros));
   s.runtime().pause(100);
-  EXPECT_EQ(s.clock().now(), rt::Micros(200 * 250));
+  EXPECT_EQ(s.clock().now(), rt::Micros(200 * test::kCountMicros));
   EXPECT_EQ(test::RuntimeProbe::typeAhead(s.runtime()), 0u);
   EXPECT_EQ(s.display().stepsLeft(), 0u) << "both keys came";
 }

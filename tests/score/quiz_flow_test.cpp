@@ -35,7 +35,7 @@ void expectResults(const QuizRun& run, const std::string& subject, const std::st
   const rt::Screen& s = run.screen();
   expectAt(s, 6, 6, " COURSE SUBJECT:   " + subject);
   expectAt(s, 8, 9, " EMPLOYEE'S NAME:   JOHN Q SMITH");
-  expectAt(s, 10, 9, " TODAY'S DATE:   04-25-1994");
+  expectAt(s, 10, 9, " TODAY'S DATE:   " + std::string(test::kClockDate));
   expectAt(s, 12, 9, " SCORE:");
   expectAt(s, 14, 12, row14);
   expectAt(s, 16, 12, row16);

@@ -62,9 +62,9 @@ valdor::CommonBlock quizBlock(float lesson, float graded, std::string jobClass) 
   cb.lessonNumber = lesson;
   cb.scorePercent = 55;
   cb.driveSetupCode = "3";
-  cb.sessionDate = "04-25-1994";
+  cb.sessionDate = test::kClockDate;
   cb.jobClass = std::move(jobClass);
-  cb.printerType = "MATRIX";
+  cb.printerType = test::kPrinterType;
   cb.printerStartCodes = "027064027069                    ";
   cb.emphasisOnCodes = "027069027071";
   cb.emphasisOffCodes = "027070";

@@ -56,7 +56,7 @@ TEST(ResultSheet, LessonQuizPageByteForByte) {
       "\x1b@\x1b" "E  " + kEnd + kEnd +
       sp(57) + "     DATE: " + kEnd +
       kEnd +
-      sp(57) + "     " + c1 + "04-25-1994" + kEnd +
+      sp(57) + "     " + c1 + std::string(test::kClockDate) + kEnd +
       kEnd + kEnd + kEnd +
       sp(31) + c2 + "     VALDOR" + kEnd +
       kEnd +

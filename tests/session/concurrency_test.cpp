@@ -94,9 +94,9 @@ TEST(ConcurrentEnrolment, NeitherTwoTraineesInOneSlotNorOneTraineeInTwo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     test::ScratchDir dir;
-    writeSetupFiles(dir);
-    const std::string before = fixture::traineeRecord(fixture::trainee("ANN")) + fixture::emptySlots(c.freeSlots) +
-                               fixture::traineeRecord(fixture::trainee("BOB"));
+    test::Installation{}.writeSetupFiles(dir);
+    const std::string before = test::traineeRecord(test::trainee("ANN")) + test::emptySlots(c.freeSlots) +
+                               test::traineeRecord(test::trainee("BOB"));
     dir.write("CONFIG3.DAT", before);
 
     int go[2];
@@ -162,12 +162,12 @@ void liftFileSizeLimit() {
 // same slot even, and is not held up. After the key the first session
 // takes the file again and writes on top of what the other wrote.
 TEST(SessionOnItsErrorScreen, HoldsUpNoOtherAndLosesNothingTheOtherWrote) {
-  using fixture::trainee;
+  using test::trainee;
   using valdor::MainProgram;
   const rt::Field grade1 = TraineeRecord::lessonGrades(1), grade3 = TraineeRecord::lessonGrades(3);
   const struct {
     const char* what;
-    std::vector<fixture::Trainee> slots;
+    std::vector<test::Trainee> slots;
     SessionRun waiting;  // its writes at record 2 or later fail until the key
     SessionRun other;
     const char* waitingShows;  // on its way from the error screen to the course options
@@ -180,7 +180,7 @@ TEST(SessionOnItsErrorScreen, HoldsUpNoOtherAndLosesNothingTheOtherWrote) {
        "PLEASE WAIT WHILE UPDATING THE TRAINING RECORDS.",
        {{2, grade1, " 90"}, {2, grade3, " 70"}, {1, grade1, "   "}}},
       {"two enrolments, the slot taken meanwhile",
-       {trainee("BOB"), fixture::Trainee{}, fixture::Trainee{}},
+       {trainee("BOB"), test::Trainee{}, test::Trainee{}},
        {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), test::KeyScript{}.type("Y").line("42").type("2Y").space().type("z")},
        {&MainProgram::AskToBeAdded, newcomer("ERIN FOX"), test::KeyScript{}.type("Y").line("7").type("2Yz")},
        "***  YOUR FILE IS NOW SETUP FOR CHEMICAL WORKER V-L-D TRAINING.  ***",
@@ -188,7 +188,7 @@ TEST(SessionOnItsErrorScreen, HoldsUpNoOtherAndLosesNothingTheOtherWrote) {
         {3, TraineeRecord::traineeName, rt::fit("DANA CRUZ", 35)},
         {3, TraineeRecord::idNumber, rt::fit("42", 9)}}},
       {"one trainee enrolled by two sessions",
-       {trainee("BOB"), fixture::Trainee{}, fixture::Trainee{}},
+       {trainee("BOB"), test::Trainee{}, test::Trainee{}},
        {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), test::KeyScript{}.type("Y").line("42").type("2Y").space().space()},
        {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), test::KeyScript{}.type("Y").line("7").type("3Yz")},
        "----------- YOUR FILE WAS FOUND --------------------------",
@@ -201,8 +201,8 @@ TEST(SessionOnItsErrorScreen, HoldsUpNoOtherAndLosesNothingTheOtherWrote) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     test::ScratchDir dir;
-    writeSetupFiles(dir);
-    const std::string before = writeTrainees(dir, c.slots);
+    test::Installation{}.writeSetupFiles(dir);
+    const std::string before = test::writeTrainees(dir, c.slots);
 
     test::Rendezvous errorScreen;
     test::ChildProcess waiting([&] {
@@ -230,7 +230,7 @@ TEST(SessionOnItsErrorScreen, HoldsUpNoOtherAndLosesNothingTheOtherWrote) {
     const std::string after = dir.read("CONFIG3.DAT");
     ASSERT_EQ(after.size(), before.size());
     for (const auto& [record, field, value] : c.after)
-      EXPECT_EQ(fixture::field(after, 79, record, field.offset, field.width), value) << "record " << record;
+      EXPECT_EQ(test::field(after, 79, record, field.offset, field.width), value) << "record " << record;
   }
 }
 
@@ -239,9 +239,9 @@ TEST(SessionOnItsErrorScreen, HoldsUpNoOtherAndLosesNothingTheOtherWrote) {
 // record after the other's write, so neither change is lost.
 TEST(GradeRecording, WaitsForASessionThatHoldsTheLockAndKeepsItsChange) {
   test::ScratchDir dir;
-  writeSetupFiles(dir);
-  dir.write("CONFIG3.DAT", fixture::traineeRecord(fixture::trainee("BOB")) +
-                               fixture::traineeRecord(fixture::trainee("ANN LEE")));
+  test::Installation{}.writeSetupFiles(dir);
+  dir.write("CONFIG3.DAT", test::traineeRecord(test::trainee("BOB")) +
+                               test::traineeRecord(test::trainee("ANN LEE")));
   const std::string path = dir.path() + "/CONFIG3.DAT";
 
   test::Rendezvous locked;
@@ -267,8 +267,8 @@ TEST(GradeRecording, WaitsForASessionThatHoldsTheLockAndKeepsItsChange) {
   EXPECT_EQ(holder.wait(std::chrono::seconds(20)), std::optional<int>(0));
   EXPECT_TRUE(atCourseOptions(display));
   const std::string after = dir.read("CONFIG3.DAT");
-  EXPECT_EQ(fixture::field(after, 79, 2, TraineeRecord::idNumber.offset, 9), rt::fit("NEW ID", 9));
-  EXPECT_EQ(fixture::field(after, 79, 2, TraineeRecord::lessonGrades(4).offset, 3), " 85");
+  EXPECT_EQ(test::field(after, 79, 2, TraineeRecord::idNumber.offset, 9), rt::fit("NEW ID", 9));
+  EXPECT_EQ(test::field(after, 79, 2, TraineeRecord::lessonGrades(4).offset, 3), " 85");
 }
 
 }  // namespace

@@ -140,11 +140,11 @@ TEST_P(OutlineAfterSignIn, ShowsTheTraineesOwnPlanThenTheOptions) {
   Installation inst;
   inst.write(dir);
   test::Session s(test::KeyScript{}.fn(1));
-  s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, GetParam().jobClass));
+  s.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, GetParam().jobClass));
   expectPlanFor(s.screen(), GetParam());
 
   test::Session back(test::KeyScript{}.fn(1).type("x").space());
-  back.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, GetParam().jobClass));
+  back.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, GetParam().jobClass));
   EXPECT_EQ(back.text(4, 25, 24), "***  COURSE OPTIONS  ***") << back.dump();
 }
 
@@ -181,7 +181,7 @@ TEST(Outline, F1WhileTypingTheDateAbandonsTheLine) {
   s.run(valdor::RunMain);
   // The objective screen was never shown: the letter is empty.
   expectPlanFor(s.screen(), {"", {4, 6, 9}});
-  EXPECT_EQ(s.runtime().date(), "04-25-1994") << "the half-typed date is not taken";
+  EXPECT_EQ(s.runtime().date(), test::kClockDate) << "the half-typed date is not taken";
 }
 
 }  // namespace

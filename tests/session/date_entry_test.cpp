@@ -36,7 +36,7 @@ TEST_P(DateEntry, ChecksTheEntryBeforeSettingTheDate) {
   EXPECT_EQ(s.runtime().date(), c.dateAfter);
   EXPECT_EQ(s.display().beeps(), c.accepted ? 0 : 1);
   // The notice's three pauses, and nothing else that takes time.
-  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(c.accepted ? 0 : (1250 + 1250 + 1950) * 250));
+  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(c.accepted ? 0 : (1250 + 1250 + 1950) * test::kCountMicros));
   const auto& shown = s.display().shown();
   EXPECT_FALSE(std::any_of(shown.begin(), shown.end(), [](const std::string& d) {
     return d.find("U N R E C O V E R A B L E") != std::string::npos;

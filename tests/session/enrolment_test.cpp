@@ -8,7 +8,7 @@
 
 namespace {
 
-using fixture::trainee;
+using test::trainee;
 using valdor::MainProgram;
 using valdor::TraineeRecord;
 
@@ -43,12 +43,12 @@ TEST_F(EnrolmentTest, NewTraineeEnrolsAsEachClass) {
   };
   for (const ClassCase& c : cases) {
     // The empty slot keeps what it held in the fields that enrolment does not write.
-    fixture::Trainee slot;
+    test::Trainee slot;
     slot.finalGrade = " 50";
     slot.grades[0] = " 70";
     slot.grades[1] = " 60";
     slot.filler = 'Z';
-    writeTrainees({trainee("ANN"), slot, fixture::Trainee{}});
+    writeTrainees({trainee("ANN"), slot, test::Trainee{}});
     const std::string before = trainees();
     enrol(test::KeyScript().type("Y").line("A-1234").key(rt::Key::character(c.key)).type("Y").idle());
     EXPECT_TRUE(wasShown(8, 10, "***  PLEASE WAIT WHILE INITIALIZING YOUR TRAINING FILE.  ***"));
@@ -60,7 +60,7 @@ TEST_F(EnrolmentTest, NewTraineeEnrolsAsEachClass) {
     std::string expected = "!" + rt::fit("Dana Cruz", 35) + rt::fit("A-1234", 9) + " 50";
     for (int n = 1; n <= 10; ++n) {
       const bool marked = std::find(c.notRequired.begin(), c.notRequired.end(), n) != c.notRequired.end();
-      expected += marked ? "999" : fixture::traineeRecord(slot).substr(48 + 3 * (n - 1), 3);
+      expected += marked ? "999" : test::traineeRecord(slot).substr(48 + 3 * (n - 1), 3);
     }
     expected += "Z";
     const std::string after = trainees();
@@ -71,7 +71,7 @@ TEST_F(EnrolmentTest, NewTraineeEnrolsAsEachClass) {
 }
 
 TEST_F(EnrolmentTest, EnrolledTraineeSignsInWithHisClass) {
-  writeTrainees({fixture::Trainee{}, fixture::Trainee{}});
+  writeTrainees({test::Trainee{}, test::Trainee{}});
   from(&MainProgram::EnterTraineeName,
        test::KeyScript().line("Dana Cruz").idle(2).type("Y").type("Y").line("77").type("3").type("Y").idle());
   expectAt(4, 25, "***  COURSE OPTIONS  ***");
@@ -83,7 +83,7 @@ TEST_F(EnrolmentTest, EnrolledTraineeSignsInWithHisClass) {
 }
 
 TEST_F(EnrolmentTest, AskToBeAddedScreen) {
-  writeTrainees({fixture::Trainee{}});
+  writeTrainees({test::Trainee{}});
   enrol(test::KeyScript().type("q"));
   expectAt(8, 18, "DO YOU WANT TO BE ADDED TO THE FILE AT THIS TIME?");
   expectAt(12, 15, "(Y = Yes I want to be added, or N = No I want to quit.)");
@@ -93,7 +93,7 @@ TEST_F(EnrolmentTest, AskToBeAddedScreen) {
 }
 
 TEST_F(EnrolmentTest, DecliningEndsTheProgramWithoutTheMenuProgram) {
-  writeTrainees({fixture::Trainee{}});
+  writeTrainees({test::Trainee{}});
   const std::string before = trainees();
   const auto out = enrol(test::KeyScript().type("n"));
   ASSERT_TRUE(out.exit.has_value());
@@ -104,7 +104,7 @@ TEST_F(EnrolmentTest, DecliningEndsTheProgramWithoutTheMenuProgram) {
 }
 
 TEST_F(EnrolmentTest, IdentificationQuestionAndItsLength) {
-  writeTrainees({fixture::Trainee{}});
+  writeTrainees({test::Trainee{}});
   enrol(test::KeyScript().type("Y").type("12345"));
   expectAt(8, 18, "DO YOU WANT TO BE ADDED TO THE FILE AT THIS TIME?");
   expectAt(14, 16, "What is your employee identification number?");
@@ -134,8 +134,8 @@ TEST_F(EnrolmentTest, IdentificationNumbersAsStored) {
   };
   for (const auto& c : cases) {
     setup.idNumbersInUse = c.inUse;
-    dir.write("CONFIG2.DAT", fixture::setupFile(setup));
-    writeTrainees({fixture::Trainee{}});
+    dir.write("CONFIG2.DAT", setup.setupFile());
+    writeTrainees({test::Trainee{}});
     test::KeyScript keys = test::KeyScript().type("Y");
     if (c.asked) keys.line(c.typed);
     enrol(keys.type("2").type("Y").idle());
@@ -146,7 +146,7 @@ TEST_F(EnrolmentTest, IdentificationNumbersAsStored) {
 }
 
 TEST_F(EnrolmentTest, ClassificationMenu) {
-  writeTrainees({fixture::Trainee{}});
+  writeTrainees({test::Trainee{}});
   enrol(test::KeyScript().type("Y").line("1").type("7"));
   EXPECT_EQ(session->screen().at(2, 2).ch, 0xDA);
   expectAt(4, 25, "SELECT YOUR JOB CLASSIFICATION");
@@ -161,7 +161,7 @@ TEST_F(EnrolmentTest, ClassificationMenu) {
 }
 
 TEST_F(EnrolmentTest, TheDigitAfterTheLastClassIsAWrongKey) {
-  writeTrainees({fixture::Trainee{}});
+  writeTrainees({test::Trainee{}});
   const std::string before = trainees();
   const auto out = enrol(test::KeyScript().type("Y").line("1").type("4"));
   EXPECT_TRUE(out.scriptExhausted) << "the classification is asked again";
@@ -230,7 +230,7 @@ TEST_F(EnrolmentTest, ProgramScreenOfEachClass) {
         {{19, 10}, "IS THIS THE PROGRAM YOU WANT TO DO?  Y = Yes  N = No"}}},
   };
   for (const auto& s : screens) {
-    writeTrainees({fixture::Trainee{}});
+    writeTrainees({test::Trainee{}});
     enrol(test::KeyScript().type("Y").line("1").key(rt::Key::character(s.key)));
     EXPECT_EQ(session->screen().at(21, 2).ch, 0xC0);
     for (const auto& [place, text] : s.lines) expectAt(place.first, place.second, text);
@@ -243,12 +243,12 @@ TEST_F(EnrolmentTest, WrongKeyAtTheProgramScreenAndNoGoesBackToTheMenu) {
     double pause;
   } cases[] = {{'1', 1450}, {'2', 1450}, {'3', 3450}};
   for (const auto& c : cases) {
-    writeTrainees({fixture::Trainee{}});
+    writeTrainees({test::Trainee{}});
     enrol(test::KeyScript().type("Y").line("1").key(rt::Key::character(c.key)).type("x"));
     EXPECT_TRUE(wasShown(22, 23, "INCORRECT ENTRY, TRY AGAIN"));
     expectRowBlank(22, 23, 27);
     // The notice's pause is the class's own: the run so far has no other.
-    EXPECT_EQ(session->clock().now().count(), static_cast<long long>(c.pause * 250)) << c.key;
+    EXPECT_EQ(session->clock().now().count(), static_cast<long long>(c.pause * test::kCountMicros)) << c.key;
   }
   enrol(test::KeyScript().type("Y").line("1").type("3").type("N"));
   expectAt(4, 25, "SELECT YOUR JOB CLASSIFICATION");
@@ -256,9 +256,9 @@ TEST_F(EnrolmentTest, WrongKeyAtTheProgramScreenAndNoGoesBackToTheMenu) {
 }
 
 TEST_F(EnrolmentTest, FirstEmptySlotFromRecordOne) {
-  fixture::Trainee odd = trainee("ODD");
+  test::Trainee odd = trainee("ODD");
   odd.status = "?";
-  writeTrainees({trainee("ANN"), trainee("BOB"), odd, fixture::Trainee{}, trainee("CARL"), fixture::Trainee{}});
+  writeTrainees({trainee("ANN"), trainee("BOB"), odd, test::Trainee{}, trainee("CARL"), test::Trainee{}});
   enrol(test::KeyScript().type("Y").line("").type("2").type("Y").idle());
   EXPECT_EQ(traineeField(4, TraineeRecord::traineeName), rt::fit("Dana Cruz", 35));
   EXPECT_EQ(traineeField(3, TraineeRecord::slotStatus), "?");
@@ -267,11 +267,11 @@ TEST_F(EnrolmentTest, FirstEmptySlotFromRecordOne) {
 }
 
 TEST_F(EnrolmentTest, NoEmptySlotWritesNothing) {
-  fixture::Trainee odd = trainee("");
+  test::Trainee odd = trainee("");
   odd.status = "?";
   // Slots that are neither empty nor in use, and a partial record that
   // starts with the empty-slot mark: none of them is taken.
-  dir.write("CONFIG3.DAT", fixture::traineeRecord(trainee("ANN")) + fixture::traineeRecord(odd) + "&" +
+  dir.write("CONFIG3.DAT", test::traineeRecord(trainee("ANN")) + test::traineeRecord(odd) + "&" +
                                std::string(40, ' '));
   const std::string before = trainees();
   enrol(test::KeyScript().type("Y").line("9").type("1").type("Y"));

@@ -32,7 +32,7 @@ TEST_P(ObjectiveScreen, HeadingObjectiveAndPromptAtTheirPlaces) {
   Installation inst;
   inst.write(dir);
   test::Session s(toObjective(c.lesson));
-  s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
+  s.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, "W"));
   const auto& scr = s.screen();
   const int len = static_cast<int>(c.heading.size());
   ASSERT_EQ(scr.text(6, c.column, len), c.heading) << s.dump();
@@ -73,7 +73,7 @@ TEST(LessonThree, ShowsTheCompanySpecificationsAfterItsObjective) {
   inst.write(dir);
   // A key other than the space bar leaves the objective screen as it is.
   test::Session s(toObjective(3).type("x").space());
-  s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
+  s.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, "W"));
   const auto& scr = s.screen();
   EXPECT_EQ(scr.rowText(2), "                          COMPANY SPECIFICATIONS") << s.dump();
   EXPECT_EQ(scr.rowText(3), "                          ----------------------");
@@ -107,7 +107,7 @@ TEST(LessonThree, ThroughTheCourseAlsoShowsTheCompanySpecifications) {
   put(valdor::TraineeRecord::lessonGrades(1), " 90");
   put(valdor::TraineeRecord::lessonGrades(2), " 85");
   dir.write("CONFIG3.DAT", record);
-  const auto block = inst.returnBlock(valdor::kPractice, "W");
+  const auto block = returnBlock(inst, valdor::kPractice, "W");
 
   test::KeyScript keys = test::KeyScript{}.type("1").type("Y").space();
   {
@@ -144,7 +144,7 @@ TEST_P(TypeAheadAtHandOver, IsDiscardedBeforeTheSpaceBarWait) {
   inst.driveSetupCode = "1";
   inst.write(dir);
   test::Session s(c.keys);
-  const auto out = s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
+  const auto out = s.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, "W"));
   EXPECT_TRUE(out.scriptExhausted) << c.screen << ": the space typed ahead went through";
   EXPECT_EQ(s.text(c.row, c.col, static_cast<int>(c.stillShown.size())), c.stillShown) << s.dump();
 }
@@ -173,7 +173,7 @@ TEST_P(DiskPrompt, AsksForTheDiskThenChainsToTheLesson) {
   Installation inst;
   inst.driveSetupCode = h.code;
   inst.write(dir);
-  const auto block = inst.returnBlock(valdor::kPractice, "W");
+  const auto block = returnBlock(inst, valdor::kPractice, "W");
 
   // Up to the disk request (for code "3" up to the chain).
   test::KeyScript keys = toObjective(h.lesson).space();
@@ -239,7 +239,7 @@ TEST_P(FinalTestDisk, AsksForTheScoreDisk) {
   inst.driveSetupCode = GetParam().code;
   inst.write(dir);
   test::Session s(test::KeyScript{}.type("2").type("Y"));
-  s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
+  s.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, "W"));
   EXPECT_EQ(s.screen().text(10, 3, 75), rt::fit(std::string(15, ' ') + GetParam().diskLine, 75)) << s.dump();
   EXPECT_EQ(s.text(17, 19, 31), "PRESS THE SPACE BAR WHEN READY.");
 }
@@ -256,9 +256,9 @@ TEST(DiskPromptWait, HardDiskShowsTheWaitTextOnTheObjectivesFrameForItsPause) {
   Installation inst;
   inst.write(dir);
   test::Session s(toObjective(5).space());
-  const auto out = s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
+  const auto out = s.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, "W"));
   ASSERT_TRUE(out.exit);
-  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(3857 * 250));
+  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(3857 * test::kCountMicros));
 }
 
 TEST(LessonProgram, MissingProgramShowsTheFileNotFoundScreen) {
@@ -266,7 +266,7 @@ TEST(LessonProgram, MissingProgramShowsTheFileNotFoundScreen) {
   Installation inst;
   inst.write(dir);
   test::Session s(toObjective(6).space());
-  const auto out = s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
+  const auto out = s.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, "W"));
   EXPECT_TRUE(out.scriptExhausted);
   EXPECT_EQ(s.text(16, 24, 25), "F I L E  N O T  F O U N D") << s.dump();
 }
@@ -282,7 +282,7 @@ TEST(LessonProgram, FunctionKeysOnTheObjectiveAbandonTheHandOver) {
   test::KeyScript keys = toObjective(4).fn(1).space();
   keys.type("3").line("4").space().fn(2);
   test::Session s(keys);
-  const auto out = s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
+  const auto out = s.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, "W"));
   EXPECT_FALSE(out.exit);
   EXPECT_EQ(s.text(4, 25, 24), "***  COURSE OPTIONS  ***") << s.dump();
 }

@@ -10,14 +10,8 @@ void MainTest::SetUp() {
   for (int n = 1; n <= 10; ++n) dir.program("LESSON" + std::to_string(n));
 }
 
-void MainTest::writeTrainees(const std::vector<fixture::Trainee>& slots) {
-  std::string bytes;
-  for (const auto& t : slots) bytes += fixture::traineeRecord(t);
-  dir.write("CONFIG3.DAT", bytes);
-}
-
 std::string MainTest::traineeField(long n, rt::Field f) const {
-  return fixture::field(trainees(), valdor::TraineeRecord::kLength, n, f.offset, f.width);
+  return test::field(trainees(), valdor::TraineeRecord::kLength, n, f.offset, f.width);
 }
 
 test::Outcome MainTest::start(test::KeyScript keys, const valdor::CommonBlock& block) {
@@ -30,8 +24,8 @@ test::Outcome MainTest::from(valdor::StepFn first, test::KeyScript keys, const v
 
 test::Outcome MainTest::run(valdor::StepFn first, bool fromStart, test::KeyScript keys,
                                      const valdor::CommonBlock& block) {
-  if (writeSetupFiles && !dir.exists("CONFIG1.DAT")) dir.write("CONFIG1.DAT", fixture::companyFile(setup));
-  if (writeSetupFiles && !dir.exists("CONFIG2.DAT")) dir.write("CONFIG2.DAT", fixture::setupFile(setup));
+  if (writeSetupFiles && !dir.exists("CONFIG1.DAT")) dir.write("CONFIG1.DAT", setup.companyFile());
+  if (writeSetupFiles && !dir.exists("CONFIG2.DAT")) dir.write("CONFIG2.DAT", setup.setupFile());
   session.emplace(std::move(keys));
   session->display().record(true);
   endBlock = block;
@@ -80,12 +74,12 @@ valdor::CommonBlock returnBlock(float gradedMode, float lesson, float score, con
   valdor::CommonBlock b;
   b.displayFlag = "MONO";
   b.driveSetupCode = "3";
-  b.printerType = "MATRIX";
+  b.printerType = test::kPrinterType;
   b.traineeName = name;
   b.gradedMode = gradedMode;
   b.lessonNumber = lesson;
   b.scorePercent = score;
   b.jobClass = "W";
-  b.sessionDate = "04-25-1994";
+  b.sessionDate = test::kClockDate;
   return b;
 }

@@ -10,7 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "common_block.h"
-#include "data_files.h"
+#include "installation_files.h"
 #include "harness.h"
 #include "main_program.h"
 
@@ -20,7 +20,7 @@ class MainTest : public ::testing::Test {
  protected:
   void SetUp() override;
 
-  void writeTrainees(const std::vector<fixture::Trainee>& slots);
+  void writeTrainees(const std::vector<test::Trainee>& slots) { test::writeTrainees(dir, slots); }
   std::string trainees() const { return dir.read("CONFIG3.DAT"); }
   std::string traineeField(long n, rt::Field f) const;
 
@@ -39,7 +39,7 @@ class MainTest : public ::testing::Test {
   std::string screen() const { return session->dump(); }
 
   test::ScratchDir dir;
-  fixture::Setup setup;
+  test::Installation setup;
   bool writeSetupFiles = true;  // CONFIG1.DAT and CONFIG2.DAT from `setup` when absent
   mutable std::optional<test::Session> session;
   valdor::CommonBlock endBlock;  // the block when the run ended

@@ -12,20 +12,6 @@
 
 namespace sessions {
 
-inline void writeSetupFiles(const test::ScratchDir& dir) {
-  const fixture::Setup setup;
-  dir.write("CONFIG1.DAT", fixture::companyFile(setup));
-  dir.write("CONFIG2.DAT", fixture::setupFile(setup));
-}
-
-// The trainee file of these slots; gives its bytes.
-inline std::string writeTrainees(const test::ScratchDir& dir, const std::vector<fixture::Trainee>& slots) {
-  std::string bytes;
-  for (const auto& t : slots) bytes += fixture::traineeRecord(t);
-  dir.write("CONFIG3.DAT", bytes);
-  return bytes;
-}
-
 inline bool atCourseOptions(const rt::Screen* screen) {
   return screen && test::find(*screen, "***  COURSE OPTIONS  ***").first == 4;
 }

@@ -7,7 +7,7 @@
 
 namespace {
 
-using fixture::trainee;
+using test::trainee;
 using valdor::MainProgram;
 
 class OptionsTest : public MainTest {
@@ -46,7 +46,7 @@ TEST_F(OptionsTest, WrongKeyNoticeBelowTheFrame) {
   EXPECT_TRUE(wasShown(23, 22, "INCORRECT INPUT, TRY AGAIN"));
   expectRowBlank(23, 22, 28);
   EXPECT_EQ(session->display().beeps(), 1);
-  EXPECT_EQ(session->clock().now().count(), 4343LL * 250);
+  EXPECT_EQ(session->clock().now().count(), 4343LL * test::kCountMicros);
 }
 
 TEST_F(OptionsTest, TypeAheadBeforeTheMenuIsDiscardedButNotAfterAWrongKey) {
@@ -143,7 +143,7 @@ TEST_F(OptionsTest, CertifiedTraineeIsToldSoWhateverHisLessons) {
 
 TEST_F(OptionsTest, AllLessonsPassedLeadsToTheFinalTest) {
   for (const char* finalGrade : {" 60", "", " 79"}) {
-    fixture::Trainee t = trainee("ANN LEE", 'C', {" 90", "", " 90", "", "", "", " 90", " 80", "", "100"}, finalGrade);
+    test::Trainee t = trainee("ANN LEE", 'C', {" 90", "", " 90", "", "", "", " 90", " 80", "", "100"}, finalGrade);
     writeTrainees({t});
     const auto out = back(test::KeyScript().type("1").type("Y").type("Y"));
     EXPECT_TRUE(wasShown(4, 15, "***   FINAL TEST FOR CERTIFICATION   ***")) << '"' << finalGrade << '"';

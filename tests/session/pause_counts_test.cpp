@@ -9,7 +9,7 @@
 
 namespace {
 
-using fixture::trainee;
+using test::trainee;
 using valdor::MainProgram;
 
 const std::string kName36 = "ALEXANDRA MARGARET PENNYWORTH-SMYTHE";
@@ -19,7 +19,7 @@ struct CountsCase {
   valdor::StepFn first;  // nullptr: from the program's start
   float gradedMode;      // of the block (a return when started from the start)
   float lesson;
-  std::vector<fixture::Trainee> slots;
+  std::vector<test::Trainee> slots;
   test::KeyScript keys;
   long long counts;
   int beeps;
@@ -29,9 +29,9 @@ struct CountsCase {
 class PauseCountsTest : public MainTest {};
 
 TEST_F(PauseCountsTest, EachPathHoldsForItsCountsWithItsBeeps) {
-  const std::vector<fixture::Trainee> annAndFree = {trainee("ANN LEE"), fixture::Trainee{}};
-  const std::vector<fixture::Trainee> full = {trainee("ANN LEE")};
-  const std::vector<fixture::Trainee> certified = {trainee("ANN LEE", 'W', {" 90"}, " 90")};
+  const std::vector<test::Trainee> annAndFree = {trainee("ANN LEE"), test::Trainee{}};
+  const std::vector<test::Trainee> full = {trainee("ANN LEE")};
+  const std::vector<test::Trainee> certified = {trainee("ANN LEE", 'W', {" 90"}, " 90")};
   const CountsCase cases[] = {
       {"name too long", &MainProgram::EnterTraineeName, 0, 0, annAndFree, test::KeyScript().line(kName36), 1580, 1},
       {"found: search", &MainProgram::EnterTraineeName, 0, 0, annAndFree, test::KeyScript().line("ANN LEE"), 21232, 0},
@@ -73,7 +73,7 @@ TEST_F(PauseCountsTest, EachPathHoldsForItsCountsWithItsBeeps) {
       from(c.first, c.keys, block);
     else
       start(c.keys, block);
-    EXPECT_EQ(session->clock().now().count(), c.counts * 250) << c.what << "\n" << screen();
+    EXPECT_EQ(session->clock().now().count(), c.counts * test::kCountMicros) << c.what << "\n" << screen();
     EXPECT_EQ(session->display().beeps(), c.beeps) << c.what;
   }
 }

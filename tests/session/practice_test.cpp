@@ -16,7 +16,7 @@ struct Practice : ::testing::Test {
   test::ScratchDir dir;
   Installation inst;
   void SetUp() override { inst.write(dir); }
-  rt::Block block() const { return inst.returnBlock(valdor::kPractice, "C"); }
+  rt::Block block() const { return returnBlock(inst, valdor::kPractice, "C"); }
 };
 
 TEST_F(Practice, ListsEveryLessonWhateverTheJobClass) {
@@ -63,7 +63,7 @@ TEST_P(PracticeEntry, OnlyTheTenLessonNumbersStartALesson) {
   EXPECT_NE(s.screen().rowText(6).find(heading), std::string::npos) << s.dump();
   EXPECT_EQ(s.text(9, 35, 9), "OBJECTIVE");
   EXPECT_EQ(s.display().beeps(), c.lesson ? 0 : 1);
-  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(c.lesson ? 0 : 3342 * 250));
+  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(c.lesson ? 0 : 3342 * test::kCountMicros));
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, PracticeEntry,

@@ -92,7 +92,7 @@ struct Printout : ::testing::Test {
     inst.write(dir);
     session = std::make_unique<test::Session>(keys, settings);
     if (prepare) prepare();
-    auto block = valdor::CommonBlock::fromBlock(inst.returnBlock(valdor::kPractice, jobClass));
+    auto block = valdor::CommonBlock::fromBlock(returnBlock(inst, valdor::kPractice, jobClass));
     block.noPrinterFlag = noPrinter;
     session->run(valdor::RunMain, block.toBlock());
   }
@@ -116,7 +116,7 @@ TEST_F(Printout, MatrixOutlineForManagementByteForByte) {
   for (const char* t : titles) lessons += lines({sp(9) + t, "", ""});
   const std::string expected =
       lines({esc + "@" + std::string(2, '\0') + "  ", ""}) +
-      lines({sp(65) + "Date:", sp(65) + "04-25-1994", "", "                     VALDOR  TRAINING  PROGRAM", "",
+      lines({sp(65) + "Date:", sp(65) + std::string(test::kClockDate), "", "                     VALDOR  TRAINING  PROGRAM", "",
              "                            M A N A G E M E N T", "",
              "                   C O U R S E    L E S S O N    P L A N",
              "                   -------------------------------------",
@@ -260,7 +260,7 @@ TEST_F(Printout, NoPrinterQuestionAndItsNotice) {
   EXPECT_EQ(scr.text(13, 25, 25), "ENTER CHOICE (Y or N): ? ");
   EXPECT_TRUE(test::blank(scr, 13, 50, 10)) << "the wrong entry is gone";
   EXPECT_TRUE(test::blank(scr, 18, 25, 28));
-  EXPECT_EQ(session->clock().now(), std::chrono::microseconds(3232 * 250));
+  EXPECT_EQ(session->clock().now(), std::chrono::microseconds(3232 * test::kCountMicros));
   EXPECT_FALSE(dir.exists("printer.out"));
 }
 

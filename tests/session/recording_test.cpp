@@ -10,7 +10,7 @@
 
 namespace {
 
-using fixture::trainee;
+using test::trainee;
 using valdor::TraineeRecord;
 
 class RecordingTest : public MainTest {};
@@ -25,7 +25,7 @@ TEST_F(RecordingTest, ScoreGoesIntoTheFieldOfItsLesson) {
       {3, 70, 48 + 6, " 70"}, {1, 100, 48, "100"}, {10, 6, 48 + 27, " 6 "}, {11, 100, 45, "100"}, {11, 0, 45, " 0 "},
   };
   for (const auto& c : cases) {
-    fixture::Trainee t = trainee("ANN LEE", 'W', {" 90", " 85", " 40"}, " 50");
+    test::Trainee t = trainee("ANN LEE", 'W', {" 90", " 85", " 40"}, " 50");
     t.filler = 'F';
     writeTrainees({trainee("BOB"), t, trainee("ann lee")});
     std::string expected = trainees();
@@ -43,7 +43,7 @@ TEST_F(RecordingTest, WaitingLineStaysForTheCountsAfterTheWrite) {
   writeTrainees({trainee("ANN LEE")});
   start(test::KeyScript(), returnBlock(valdor::kGraded, 2, 90, "ANN LEE"));
   // 1232 counts before the search, 3000 after the write, nothing else.
-  EXPECT_EQ(session->clock().now().count(), (1232LL + 3000) * 250);
+  EXPECT_EQ(session->clock().now().count(), (1232LL + 3000) * test::kCountMicros);
   EXPECT_EQ(session->display().beeps(), 0);
 }
 
@@ -67,7 +67,7 @@ TEST_F(RecordingTest, PracticeReturnRecordsNothingAndOpensNoTraineeFile) {
 }
 
 TEST_F(RecordingTest, TraineeNotOnFileLosesTheResult) {
-  writeTrainees({trainee("BOB"), fixture::Trainee{}});
+  writeTrainees({trainee("BOB"), test::Trainee{}});
   const std::string before = trainees();
   start(test::KeyScript(), returnBlock(valdor::kGraded, 5, 90, "ANN LEE"));
   EXPECT_TRUE(wasShown(13, 5, "THIS SESSION HAS `NOT' BEEN RECORDED.  PLEASE NOTIFY YOUR SUPERVISOR."));
@@ -82,8 +82,8 @@ TEST_F(RecordingTest, TraineeNotOnFileLosesTheResult) {
 // is blank, nor in a slot in use whose name the supervisor blanked. The
 // next newcomer gets the free slot as the configuration left it.
 TEST_F(RecordingTest, NothingIsFoundOrRecordedForNobody) {
-  fixture::Trainee blanked = trainee("");
-  writeTrainees({fixture::Trainee{}, trainee("BOB"), blanked, fixture::Trainee{}});
+  test::Trainee blanked = trainee("");
+  writeTrainees({test::Trainee{}, trainee("BOB"), blanked, test::Trainee{}});
   const std::string before = trainees();
 
   // Option 1: the not-found message, back to the options.
@@ -132,7 +132,7 @@ TEST_F(RecordingTest, UpdateLeavesTheJobClassAsTheBlockHasIt) {
 
 TEST_F(RecordingTest, ReturnKeepsTheItemsSetBeforeTheTest) {
   for (float mode : {valdor::kGraded, valdor::kPractice}) {
-    fixture::Trainee t = trainee("ANN LEE", 'M');
+    test::Trainee t = trainee("ANN LEE", 'M');
     t.id = "ID-77";
     writeTrainees({trainee("BOB"), t});
     valdor::CommonBlock b = returnBlock(mode, 4, 85, "Ann Lee");
@@ -223,9 +223,9 @@ TEST(RecordingAndTraps, F1OrF2BeforeTheWriteTakesEffectOnceTheGradeIsOnFile) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     test::ScratchDir dir;
-    sessions::writeSetupFiles(dir);
-    sessions::writeTrainees(dir, {trainee("BOB"), trainee("ANN LEE")});
-    auto grade = [&] { return fixture::field(dir.read("CONFIG3.DAT"), 79, 2, 48 + 6, 3); };
+    test::Installation{}.writeSetupFiles(dir);
+    test::writeTrainees(dir, {trainee("BOB"), trainee("ANN LEE")});
+    auto grade = [&] { return test::field(dir.read("CONFIG3.DAT"), 79, 2, 48 + 6, 3); };
 
     rt::VirtualClock clock;
     test::KeyScript keys;
@@ -251,7 +251,7 @@ TEST(RecordingAndTraps, F1OrF2BeforeTheWriteTakesEffectOnceTheGradeIsOnFile) {
     }
     EXPECT_TRUE(sessions::atCourseOptions(display.inner()));
     // The waiting line's pause runs out; the one after the write is the key's.
-    EXPECT_EQ(clock.now().count(), 1232LL * 250);
+    EXPECT_EQ(clock.now().count(), 1232LL * test::kCountMicros);
   }
 }
 

@@ -7,7 +7,7 @@
 
 namespace {
 
-using fixture::trainee;
+using test::trainee;
 using valdor::MainProgram;
 
 const std::string kDashes78(78, '-');
@@ -19,7 +19,7 @@ class SignInTest : public MainTest {
 };
 
 TEST_F(SignInTest, NameEntryScreen) {
-  writeTrainees({fixture::Trainee{}});
+  writeTrainees({test::Trainee{}});
   signIn(test::KeyScript().type("Ann Lee"));
   EXPECT_EQ(session->screen().at(2, 2).ch, 0xDA);
   EXPECT_EQ(session->screen().at(21, 78).ch, 0xD9);
@@ -33,7 +33,7 @@ TEST_F(SignInTest, NameEntryScreen) {
 }
 
 TEST_F(SignInTest, NameOfThirtySixIsRefusedAndAskedAgain) {
-  writeTrainees({fixture::Trainee{}});
+  writeTrainees({test::Trainee{}});
   signIn(test::KeyScript().line(kLongName35 + "X"));
   EXPECT_TRUE(wasShown(20, 8, "YOUR NAME AS ENTERED IS TOO LONG.  ONLY 35 LETTERS ARE ALLOWED."));
   EXPECT_EQ(session->display().beeps(), 1);
@@ -45,14 +45,14 @@ TEST_F(SignInTest, NameOfThirtySixIsRefusedAndAskedAgain) {
 }
 
 TEST_F(SignInTest, NameOfThirtyFiveIsTaken) {
-  writeTrainees({fixture::Trainee{}});
+  writeTrainees({test::Trainee{}});
   signIn(test::KeyScript().line(kLongName35));
   EXPECT_TRUE(wasShown(10, 18, "PLEASE WAIT WHILE SEARCHING FOR RECORDS."));
   EXPECT_EQ(endBlock.traineeName, kLongName35);
 }
 
 TEST_F(SignInTest, EmptyNameIsAskedAgainAndNeverSignsIn) {
-  writeTrainees({trainee("ANN"), fixture::Trainee{}});
+  writeTrainees({trainee("ANN"), test::Trainee{}});
   signIn(test::KeyScript().line("").line("   "));
   EXPECT_FALSE(wasShown(10, 18, "PLEASE WAIT WHILE SEARCHING FOR RECORDS."));
   expectAt(10, 16, "Name? ");
@@ -60,7 +60,7 @@ TEST_F(SignInTest, EmptyNameIsAskedAgainAndNeverSignsIn) {
 }
 
 TEST_F(SignInTest, FoundTraineeSeesHisGradeListing) {
-  writeTrainees({fixture::Trainee{}, trainee("JOHN Q PUBLIC", 'W', {" 90", " 80", "100", " 70", " 0 "})});
+  writeTrainees({test::Trainee{}, trainee("JOHN Q PUBLIC", 'W', {" 90", " 80", "100", " 70", " 0 "})});
   signIn(test::KeyScript().line("john q public"));
   expectAt(1, 1, "----------- YOUR FILE WAS FOUND --------------------------");
   expectRowBlank(2, 1, 80);
@@ -81,7 +81,7 @@ TEST_F(SignInTest, FoundTraineeSeesHisGradeListing) {
 }
 
 TEST_F(SignInTest, NotRequiredOnlyForTheLessonsThatCanBeLeftOut) {
-  fixture::Trainee t = trainee("ANN");
+  test::Trainee t = trainee("ANN");
   t.grades.fill("999");
   writeTrainees({t});
   signIn(test::KeyScript().line("ANN"));
@@ -149,7 +149,7 @@ TEST_F(SignInTest, LongNameHeadingRunsOntoTheSecondRow) {
 }
 
 TEST_F(SignInTest, NotOnFileShowsTheNameBackForItsSpelling) {
-  writeTrainees({trainee("ANN"), fixture::Trainee{}});
+  writeTrainees({trainee("ANN"), test::Trainee{}});
   signIn(test::KeyScript().line("Bob Smith").idle(2).type("?"));
   EXPECT_TRUE(wasShown(10, 18, "  YOU ARE CURRENTLY NOT ON FILE.                     "));
   expectAt(4, 10, "This is how you just entered your name:");
@@ -161,7 +161,7 @@ TEST_F(SignInTest, NotOnFileShowsTheNameBackForItsSpelling) {
 }
 
 TEST_F(SignInTest, SpellingAnswers) {
-  writeTrainees({fixture::Trainee{}});
+  writeTrainees({test::Trainee{}});
   signIn(test::KeyScript().line("Bob Smith").idle(2).type("n"));
   expectAt(6, 16, "What is your full name, including middle initial?");
   signIn(test::KeyScript().line("Bob Smith").idle(2).type("y"));
@@ -169,7 +169,7 @@ TEST_F(SignInTest, SpellingAnswers) {
 }
 
 TEST_F(SignInTest, KeysEndTheSpellingPausesEarly) {
-  writeTrainees({fixture::Trainee{}});
+  writeTrainees({test::Trainee{}});
   signIn(test::KeyScript().line("Bob Smith").type("ab").type("Y"));
   expectAt(8, 18, "DO YOU WANT TO BE ADDED TO THE FILE AT THIS TIME?");
 }
@@ -195,7 +195,7 @@ TEST_F(SignInTest, FullFileTellsTheTraineeAndGoesToTheOptions) {
 }
 
 TEST_F(SignInTest, SlotsNeitherUsedNorEmptyCountAsFree) {
-  fixture::Trainee odd = trainee("ANN");
+  test::Trainee odd = trainee("ANN");
   odd.status = "?";
   writeTrainees({odd, trainee("BOB")});
   signIn(test::KeyScript().line("CARL"));

@@ -66,12 +66,12 @@ TEST_F(FreshStart, DateConfirmationShowsTheDateAndTakesOnlyYOrN) {
   run(s);
   const auto& scr = s.screen();
   EXPECT_TRUE(blank(scr, 7, 1, 40));
-  EXPECT_EQ(scr.rowText(9), "     Date:  04-25-1994");
+  EXPECT_EQ(scr.rowText(9), "     Date:  " + std::string(test::kClockDate));
   EXPECT_EQ(scr.rowText(11), "  Is this the correct date?");
   EXPECT_EQ(scr.rowText(12), "     (Y = Yes  N = No)");
   EXPECT_EQ(s.display().beeps(), 1);
   EXPECT_TRUE(blank(scr, 20, 45, 26)) << "the notice is erased after its pause";
-  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(2357 * 250));
+  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(2357 * test::kCountMicros));
   EXPECT_EQ(scr.rowText(1), " ______________________________________") << "the box stays";
 }
 
@@ -102,7 +102,7 @@ TEST_F(FreshStart, OperationalNotesReplaceTheDateScreens) {
   test::Session s(test::KeyScript{}.space().type("Y"));
   run(s);
   const auto& scr = s.screen();
-  EXPECT_EQ(scr.text(8, 15, 10), "04-25-1994");
+  EXPECT_EQ(scr.text(8, 15, 10), test::kClockDate);
   EXPECT_TRUE(blank(scr, 9, 1, 33));
   EXPECT_TRUE(blank(scr, 11, 1, 39));
   EXPECT_TRUE(blank(scr, 12, 1, 39));
@@ -164,7 +164,7 @@ TEST_F(FreshStart, WrongKeyAtThePrinterQuestionAsksForCapsLock) {
   EXPECT_TRUE(noticed);
   EXPECT_TRUE(blank(s.screen(), 20, 45, 27));
   EXPECT_TRUE(blank(s.screen(), 21, 45, 28));
-  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(1043 * 250));
+  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(1043 * test::kCountMicros));
 }
 
 // F3 to F10 produce nothing: the picture waits on, and neither question
@@ -221,7 +221,7 @@ TEST_F(FreshStart, KeyDuringTheEntriesBoxEndsItsWaitAndIsConsumed) {
   run(s);
   EXPECT_EQ(s.text(7, 24, 40), "|        AN EDUCATIONAL SOFTWARE       |");
   // Only the printer answer's pause and the blinking prompt have taken time.
-  EXPECT_EQ(s.clock().now(), std::chrono::microseconds((1000 + 2 * 250) * 250));
+  EXPECT_EQ(s.clock().now(), std::chrono::microseconds((1000 + 2 * 250) * test::kCountMicros));
 }
 
 TEST_F(FreshStart, MonochromeTitleScreenInThePlainColours) {

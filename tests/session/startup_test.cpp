@@ -9,7 +9,7 @@
 
 namespace {
 
-using fixture::trainee;
+using test::trainee;
 
 class StartupTest : public MainTest {
  protected:
@@ -41,7 +41,7 @@ const struct {
 TEST_F(StartupTest, NotSetUpShowsTheNoticeAndStartsTheMenuProgram) {
   for (const char* flag : {"y", "N", " "}) {
     setup.setupFlag = flag;
-    dir.write("CONFIG1.DAT", fixture::companyFile(setup));
+    dir.write("CONFIG1.DAT", setup.companyFile());
     start(test::KeyScript());
     for (const auto& line : kNotice) expectAt(line.row, line.col, line.text);
     EXPECT_EQ(session->display().beeps(), 1) << flag;
@@ -56,7 +56,7 @@ TEST_F(StartupTest, NotSetUpShowsTheNoticeAndStartsTheMenuProgram) {
 
 TEST_F(StartupTest, TheNoticeDiscardsKeysTypedBeforeIt) {
   setup.setupFlag = "N";
-  dir.write("CONFIG1.DAT", fixture::companyFile(setup));
+  dir.write("CONFIG1.DAT", setup.companyFile());
   const auto out = start(test::KeyScript().ahead(" x"));
   EXPECT_TRUE(out.scriptExhausted) << "a key typed ahead left the notice";
   EXPECT_FALSE(out.exit.has_value());
@@ -82,6 +82,12 @@ TEST_F(StartupTest, FreshStartLoadsTheSetUpIntoTheBlock) {
   setup.displayFlag = "GOOx";
   setup.driveSetupCode = "1";
   setup.printerType = "DAISY";
+  // Each code field its own codes, so that a field read in another's place shows.
+  setup.startCodes = "011027";
+  setup.codeField3 = "013027";
+  setup.codeField4 = "014027";
+  setup.emphasisOn = "017027";
+  setup.emphasisOff = "018027";
   start(test::KeyScript());
   EXPECT_EQ(endBlock.displayFlag, "GOOx");
   EXPECT_EQ(endBlock.driveSetupCode, "1");
@@ -115,7 +121,7 @@ TEST_F(StartupTest, OnlyGoodInCapitalsAsksForThePicture) {
   // INTRO.GRF is absent: asking for it would end on the error screen.
   for (const char* flag : {"good", "Good", "GOO ", "    ", "GOOd"}) {
     setup.displayFlag = flag;
-    dir.write("CONFIG2.DAT", fixture::setupFile(setup));
+    dir.write("CONFIG2.DAT", setup.setupFile());
     start(test::KeyScript());
     EXPECT_EQ(endBlock.displayFlag, flag);
     EXPECT_EQ(session->screen().mode(), rt::ScreenMode::Text80) << '"' << flag << '"';
@@ -129,7 +135,7 @@ TEST_F(StartupTest, ReturnReadsOnlyTheWorkValuesAndKeepsTheBlock) {
   setup.displayFlag = "MONO";
   setup.printerType = "HLASER";
   setup.idNumbersInUse = "N";
-  writeTrainees({fixture::Trainee{}});
+  writeTrainees({test::Trainee{}});
   valdor::CommonBlock back = returnBlock(valdor::kPractice, 2, 50, "ANN");
   back.displayFlag = "GOOD";
   // To enrolment by way of the final test's "N" and the name entry: the
@@ -158,7 +164,7 @@ TEST_F(StartupTest, F1ShowsTheOutlineAndLeadsToTheOptions) {
 }
 
 TEST_F(StartupTest, F2PrintsTheOutlineFromAnyScreen) {
-  writeTrainees({fixture::Trainee{}});
+  writeTrainees({test::Trainee{}});
   start(test::KeyScript().type("2").fn(2), returnBlock(valdor::kPractice, 2, 50, "ANN"));
   expectAt(4, 25, "***  COURSE OPTIONS  ***");
   EXPECT_NE(dir.read("LPT1.PRN").find("C O U R S E    L E S S O N    P L A N"), std::string::npos);

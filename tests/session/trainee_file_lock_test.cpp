@@ -85,7 +85,7 @@ class LockProbingDisplay final : public rt::Display {
 // session took the slot, or enrolled the same name, during the pause
 // before the write.
 TEST(TraineeFileLock, IsHeldByNoPauseWaitOrMessage) {
-  using fixture::trainee;
+  using test::trainee;
   using valdor::MainProgram;
   const std::string searching = "PLEASE WAIT WHILE LOOKING FOR AN EMPTY RECORD.";
   const std::string initializing = "PLEASE WAIT WHILE INITIALIZING YOUR TRAINING FILE.";
@@ -95,22 +95,22 @@ TEST(TraineeFileLock, IsHeldByNoPauseWaitOrMessage) {
   const test::KeyScript enrol = test::KeyScript{}.type("Y").line("42").type("2Y").idle();
   const struct {
     const char* what;
-    std::vector<fixture::Trainee> slots;
+    std::vector<test::Trainee> slots;
     SessionRun run;
     std::vector<std::string> waits;  // each must be seen with the file free
     const char* meanwhileName;       // enrolled into slot 2 during the pause before the write
     std::string slot2Name;           // afterwards
   } cases[] = {
-      {"enrolment", {trainee("BOB"), fixture::Trainee{}}, {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), enrol},
+      {"enrolment", {trainee("BOB"), test::Trainee{}}, {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), enrol},
        {searching, initializing, setUp}, nullptr, "DANA CRUZ"},
       {"no empty slot at the search", {trainee("BOB"), trainee("CAL")},
        {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), enrol}, {searching, noEmpty}, nullptr, "CAL"},
       {"the slot taken before the write",
-       {trainee("BOB"), fixture::Trainee{}},
+       {trainee("BOB"), test::Trainee{}},
        {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), enrol},
        {initializing, noEmpty}, "ERIN FOX", "ERIN FOX"},
       {"the same name enrolled before the write",
-       {trainee("BOB"), fixture::Trainee{}},
+       {trainee("BOB"), test::Trainee{}},
        {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), test::KeyScript{}.type("Y").line("42").type("2Y").space()},
        {initializing, "YOUR FILE WAS FOUND"}, "DANA CRUZ", "DANA CRUZ"},
       {"a grade", {trainee("BOB"), trainee("ANN LEE")},
@@ -122,13 +122,13 @@ TEST(TraineeFileLock, IsHeldByNoPauseWaitOrMessage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     test::ScratchDir dir;
-    writeSetupFiles(dir);
-    const std::string before = writeTrainees(dir, c.slots);
+    test::Installation{}.writeSetupFiles(dir);
+    const std::string before = test::writeTrainees(dir, c.slots);
     const std::string path = dir.path() + "/CONFIG3.DAT";
     bool taken = false;
     auto meanwhile = [&](const rt::Screen& shown) {
       if (!c.meanwhileName || taken || test::find(shown, initializing).first == 0) return;
-      const std::string record = fixture::traineeRecord(trainee(c.meanwhileName));
+      const std::string record = test::traineeRecord(trainee(c.meanwhileName));
       const int fd = ::open(path.c_str(), O_RDWR);
       ASSERT_EQ(::pwrite(fd, record.data(), 79, 79), 79);
       ::close(fd);
@@ -146,7 +146,7 @@ TEST(TraineeFileLock, IsHeldByNoPauseWaitOrMessage) {
     const std::string after = dir.read("CONFIG3.DAT");
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after.substr(0, 79), before.substr(0, 79));
-    EXPECT_EQ(fixture::field(after, 79, 2, TraineeRecord::traineeName.offset, 35), rt::fit(c.slot2Name, 35));
+    EXPECT_EQ(test::field(after, 79, 2, TraineeRecord::traineeName.offset, 35), rt::fit(c.slot2Name, 35));
   }
 }
 
@@ -174,9 +174,9 @@ int changeIdNumber(const std::string& path, long record) {
 // other's.
 TEST(GradeRecording, NoOtherSessionWritesTheRecordBetweenTheReadAndTheWrite) {
   test::ScratchDir dir;
-  writeSetupFiles(dir);
-  dir.write("CONFIG3.DAT", fixture::traineeRecord(fixture::trainee("BOB")) +
-                               fixture::traineeRecord(fixture::trainee("ANN LEE")));
+  test::Installation{}.writeSetupFiles(dir);
+  dir.write("CONFIG3.DAT", test::traineeRecord(test::trainee("BOB")) +
+                               test::traineeRecord(test::trainee("ANN LEE")));
   const std::string path = dir.path() + "/CONFIG3.DAT";
   const std::filesystem::path file = std::filesystem::canonical(path);
 
@@ -256,10 +256,10 @@ TEST(GradeRecording, NoOtherSessionWritesTheRecordBetweenTheReadAndTheWrite) {
   if (!otherEnded) otherEnded = other->wait(std::chrono::seconds(20));
   EXPECT_EQ(otherEnded, std::optional<int>(0));
   const std::string after = dir.read("CONFIG3.DAT");
-  EXPECT_EQ(fixture::field(after, 79, 2, TraineeRecord::lessonGrades(4).offset, 3), " 85") << "MAIN's grade was lost";
-  EXPECT_EQ(fixture::field(after, 79, 2, TraineeRecord::idNumber.offset, 9), rt::fit("NEW ID", 9))
+  EXPECT_EQ(test::field(after, 79, 2, TraineeRecord::lessonGrades(4).offset, 3), " 85") << "MAIN's grade was lost";
+  EXPECT_EQ(test::field(after, 79, 2, TraineeRecord::idNumber.offset, 9), rt::fit("NEW ID", 9))
       << "the other session's change was lost";
-  EXPECT_EQ(after.substr(0, 79), fixture::traineeRecord(fixture::trainee("BOB")));
+  EXPECT_EQ(after.substr(0, 79), test::traineeRecord(test::trainee("BOB")));
 }
 
 }  // namespace

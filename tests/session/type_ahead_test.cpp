@@ -8,13 +8,13 @@
 
 namespace {
 
-using fixture::trainee;
+using test::trainee;
 using valdor::MainProgram;
 
 struct AheadCase {
   const char* what;
   valdor::StepFn first;  // nullptr: the course options after a practice lesson
-  std::vector<fixture::Trainee> slots;
+  std::vector<test::Trainee> slots;
   test::KeyScript keys;
   // What the last screen shows at this place.
   int row, col;
@@ -24,9 +24,9 @@ struct AheadCase {
 class TypeAheadTest : public MainTest {};
 
 TEST_F(TypeAheadTest, DiscardedOrTakenByEachQuestion) {
-  const std::vector<fixture::Trainee> annAndFree = {trainee("ANN LEE", 'W', {" 90"}), fixture::Trainee{}};
-  const std::vector<fixture::Trainee> full = {trainee("ANN LEE")};
-  const std::vector<fixture::Trainee> certified = {trainee("ANN LEE", 'W', {" 90"}, " 90")};
+  const std::vector<test::Trainee> annAndFree = {trainee("ANN LEE", 'W', {" 90"}), test::Trainee{}};
+  const std::vector<test::Trainee> full = {trainee("ANN LEE")};
+  const std::vector<test::Trainee> certified = {trainee("ANN LEE", 'W', {" 90"}, " 90")};
   const auto enrol = [] { return test::KeyScript().type("Y"); };
   const AheadCase cases[] = {
       // Discarded.

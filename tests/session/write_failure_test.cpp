@@ -19,7 +19,7 @@
 
 namespace {
 
-using fixture::trainee;
+using test::trainee;
 using valdor::TraineeRecord;
 
 // Writes past this many bytes of any file fail (as on a full disk) until
@@ -109,14 +109,12 @@ TEST(WriteFailure, ErrorScreenThenTheWriteAgain) {
   };
   for (const FailureCase& c : cases) {
     test::ScratchDir dir;
-    fixture::Setup setup;
-    dir.write("CONFIG1.DAT", fixture::companyFile(setup));
-    dir.write("CONFIG2.DAT", fixture::setupFile(setup));
+    test::Installation{}.writeSetupFiles(dir);
     // Record 2, the one written, lies past the limit of 79 bytes.
-    dir.write("CONFIG3.DAT", fixture::traineeRecord(trainee("BOB")) +
+    dir.write("CONFIG3.DAT", test::traineeRecord(trainee("BOB")) +
                                  (c.first == &valdor::MainProgram::StoreResult
-                                      ? fixture::traineeRecord(trainee("ANN LEE"))
-                                      : fixture::emptySlots(1)));
+                                      ? test::traineeRecord(trainee("ANN LEE"))
+                                      : test::emptySlots(1)));
     const std::string before = dir.read("CONFIG3.DAT");
     {
       FileSizeLimit limit(79);
@@ -132,7 +130,7 @@ TEST(WriteFailure, ErrorScreenThenTheWriteAgain) {
     const std::string after = dir.read("CONFIG3.DAT");
     ASSERT_EQ(after.size(), before.size()) << c.what;
     EXPECT_EQ(after.substr(0, 79), before.substr(0, 79)) << c.what;
-    EXPECT_EQ(fixture::field(after, 79, 2, c.field.offset, c.field.width), c.stored) << c.what;
+    EXPECT_EQ(test::field(after, 79, 2, c.field.offset, c.field.width), c.stored) << c.what;
   }
 }
 
@@ -157,9 +155,9 @@ TEST(WriteFailure, AWriteThatTheFileModeRefusedGoesThroughAtTheKeyAfterTheMend) 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     test::ScratchDir dir;
-    sessions::writeSetupFiles(dir);
+    test::Installation{}.writeSetupFiles(dir);
     const bool grade = c.first == &valdor::MainProgram::StoreResult;
-    std::string before = sessions::writeTrainees(dir, {trainee("BOB"), grade ? trainee("ANN LEE") : fixture::Trainee{}});
+    std::string before = test::writeTrainees(dir, {trainee("BOB"), grade ? trainee("ANN LEE") : test::Trainee{}});
     test::WriteRefusal refusal(dir.path() + "/CONFIG3.DAT");
     ASSERT_TRUE(refusal.refused());
 
@@ -183,7 +181,7 @@ TEST(WriteFailure, AWriteThatTheFileModeRefusedGoesThroughAtTheKeyAfterTheMend) 
     const std::string after = dir.read("CONFIG3.DAT");
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after.substr(0, 79), before.substr(0, 79));
-    EXPECT_EQ(fixture::field(after, 79, 2, c.field.offset, c.field.width), c.stored);
+    EXPECT_EQ(test::field(after, 79, 2, c.field.offset, c.field.width), c.stored);
     before.replace(79 + static_cast<std::size_t>(c.field.offset), c.stored.size(), c.stored);
     if (grade) {
       EXPECT_EQ(after, before) << "the grade and nothing else";

@@ -33,8 +33,13 @@ class ScratchDir {
   std::string path_, previous_;
 };
 
-// The length of a count of pausing in the tests' settings.
+// What every test takes unless it says otherwise: the length of a count of
+// pausing in the settings, the date of the virtual clock (25 April 1994) as
+// the programs show it, and the printer type of an installation and of the
+// blocks the programs hand on.
 inline constexpr long kCountMicros = 250;
+inline constexpr std::string_view kClockDate = "04-25-1994";
+inline constexpr std::string_view kPrinterType = "MATRIX";
 
 // How a run of a program ended.
 struct Outcome {
