@@ -202,8 +202,8 @@ class ReportOnAllTest : public ReportTest {
     const std::string title = continued ? "V-L-D TRAINING PROGRAM COMPLETE REPORT ON STUDENT PROGRESS (Cont'd)"
                                         : "VALDOR TRAINING PROGRAM COMPLETE REPORT ON STUDENT PROGRESS";
     add({"      " + title, "      " + std::string(title.size(), '-'), " ", "<maker>", "<notice>",
-         std::string(25, ' ') + std::string(28, '-'), "", "                             REPORT DATE:  " + std::string(test::kClockDate),
-         kDashes78});
+         std::string(25, ' ') + std::string(28, '-'), "",
+         "                             REPORT DATE:  " + std::string(test::kClockDate), kDashes78});
   }
   void pageNumber(int page) {
     add({kDashes78, "", "                                     Page  " + std::to_string(page), "\x0C"});
@@ -282,7 +282,8 @@ TEST_P(ReportOnAllPages, FiveTraineesToAPage) {
 
 INSTANTIATE_TEST_SUITE_P(Trainees, ReportOnAllPages,
                          ::testing::Values(PagesCase{"seven trainees make two pages", 7, 28},
-                                           PagesCase{"exactly five trainees leave a second page with the heading only", 5, 46}),
+                                           PagesCase{"exactly five trainees leave a second page with the heading only",
+                                                     5, 46}),
                          test::namedBy([](const PagesCase& c) { return c.what; }));
 
 TEST_F(ReportOnAllTest, TraineesAfterADeletedSlotArePrintedWithTheirOwnColumns) {

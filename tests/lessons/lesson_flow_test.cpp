@@ -224,28 +224,36 @@ INSTANTIATE_TEST_SUITE_P(
                      "INCORRECT ENTRY, TRY AGAIN", 1, 4000, ProgramExit::Kind::Chain, "one notice"}),
     test::namedBy([](const WrongKeyCase& c) { return std::string(c.where); }));
 
-TEST(LessonFlow, AnEnterTypedAfterTheQuizChoiceIsAWrongKeyUnlessOnAHardDisk) {
-  const struct {
-    const char* code;
-    int beeps;
-    double counts;
-  } cases[] = {{"1", 1, 3000}, {"2", 1, 3000}, {"", 1, 3000}, {"3", 0, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("drive set-up code '") + c.code + "'");
-    KeyScript keys = spaces(static_cast<int>(lessonData(7).screens.size()));
-    // Typed at once after the "2", so it is in the type-ahead before the
-    // prompt asks.
-    keys.type("2").ahead("\r");
-    if (c.beeps) keys.type("1");
-    LessonRun r(keys);
-    r.installPrograms();
-    const auto out = r.run(7, LessonRun::block("", c.code));
-    ASSERT_TRUE(out.exit) << test::dump(r.screen());
-    EXPECT_EQ(out.exit->kind, ProgramExit::Kind::Chain);
-    EXPECT_EQ(r.display().beeps(), c.beeps);
-    EXPECT_EQ(r.countsSinceStart(), c.counts);
-  }
+struct EnterAfterChoiceCase {
+  const char* code;  // drive set-up code
+  int beeps;
+  double counts;
+};
+
+class EnterAfterTheQuizChoice : public testing::TestWithParam<EnterAfterChoiceCase> {};
+
+TEST_P(EnterAfterTheQuizChoice, IsAWrongKeyUnlessOnAHardDisk) {
+  const EnterAfterChoiceCase& c = GetParam();
+  KeyScript keys = spaces(static_cast<int>(lessonData(7).screens.size()));
+  // Typed at once after the "2", so it is in the type-ahead before the
+  // prompt asks.
+  keys.type("2").ahead("\r");
+  if (c.beeps) keys.type("1");
+  LessonRun r(keys);
+  r.installPrograms();
+  const auto out = r.run(7, LessonRun::block("", c.code));
+  ASSERT_TRUE(out.exit) << test::dump(r.screen());
+  EXPECT_EQ(out.exit->kind, ProgramExit::Kind::Chain);
+  EXPECT_EQ(r.display().beeps(), c.beeps);
+  EXPECT_EQ(r.countsSinceStart(), c.counts);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lesson7, EnterAfterTheQuizChoice,
+                         testing::Values(EnterAfterChoiceCase{"1", 1, 3000}, EnterAfterChoiceCase{"2", 1, 3000},
+                                         EnterAfterChoiceCase{"", 1, 3000}, EnterAfterChoiceCase{"3", 0, 0}),
+                         test::namedBy([](const EnterAfterChoiceCase& c) {
+                           return std::string("drive set-up code ") + (*c.code ? c.code : "empty");
+                         }));
 
 TEST(LessonFlow, QuitStartsTheMenuProgramInTextModeWithNothingHandedOver) {
   KeyScript keys = KeyScript{}.type("p");

@@ -37,7 +37,8 @@ void LessonRun::installPicture(int lesson, bool onDriveB) const {
 }
 
 test::Outcome LessonRun::run(int lesson, rt::Block block) {
-  return session_.run([lesson](rt::Runtime& rt) { valdor::RunLesson(rt, valdor::lessonData(lesson)); }, std::move(block));
+  return session_.run([lesson](rt::Runtime& rt) { valdor::RunLesson(rt, valdor::lessonData(lesson)); },
+                      std::move(block));
 }
 
 valdor::CommonBlock LessonRun::block(std::string displayFlag, std::string driveSetupCode) {

@@ -251,7 +251,10 @@ INSTANTIATE_TEST_SUITE_P(Keys, UnsilencedFunctionKey, testing::Values(3, 5, 10),
 // takes nothing off the time and adds nothing to it.
 TEST(Keyboard, ASilencedKeyPartWayThroughATimedWaitLeavesItsLengthAsItWas) {
   const Key f5 = Key::function(5);
-  test::Session s(KeyScript().keyAfter(rt::Micros(40 * test::kCountMicros), f5).idle().keyAfter(rt::Micros(30 * test::kCountMicros), f5));
+  test::Session s(KeyScript()
+                      .keyAfter(rt::Micros(40 * test::kCountMicros), f5)
+                      .idle()
+                      .keyAfter(rt::Micros(30 * test::kCountMicros), f5));
   s.runtime().silence(f5, true);
   EXPECT_FALSE(s.runtime().waitCounts(100));
   EXPECT_EQ(s.clock().now(), rt::Micros(100 * test::kCountMicros));

@@ -240,8 +240,7 @@ TEST(SessionOnItsErrorScreen, HoldsUpNoOtherAndLosesNothingTheOtherWrote) {
 TEST(GradeRecording, WaitsForASessionThatHoldsTheLockAndKeepsItsChange) {
   test::ScratchDir dir;
   test::Installation{}.writeSetupFiles(dir);
-  dir.write("CONFIG3.DAT", test::traineeRecord(test::trainee("BOB")) +
-                               test::traineeRecord(test::trainee("ANN LEE")));
+  test::writeTrainees(dir, {test::trainee("BOB"), test::trainee("ANN LEE")});
   const std::string path = dir.path() + "/CONFIG3.DAT";
 
   test::Rendezvous locked;

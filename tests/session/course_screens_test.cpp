@@ -80,7 +80,8 @@ TEST_P(OpeningScreen, ShowsItsLinesAtTheirPlaces) {
   for (const std::string& phrase : c.phrases) EXPECT_NE(test::dump(scr).find(phrase), std::string::npos) << phrase;
   for (const Place& t : c.texts)
     EXPECT_EQ(scr.text(t.row, t.col, static_cast<int>(t.text.size())), t.text) << "row " << t.row;
-  EXPECT_EQ(scr.text(c.rule.row, c.rule.col, c.rule.dashes + 1), std::string(static_cast<std::size_t>(c.rule.dashes), '-') + " ");
+  EXPECT_EQ(scr.text(c.rule.row, c.rule.col, c.rule.dashes + 1),
+            std::string(static_cast<std::size_t>(c.rule.dashes), '-') + " ");
 }
 
 std::vector<Place> lessonPlanLines() {

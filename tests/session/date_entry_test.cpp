@@ -72,10 +72,7 @@ TEST(DateEntryChecks, EachCheckRefusesAnEntryThatPassesTheOthers) {
     s.display().record(true);
     EXPECT_TRUE(s.run(valdor::RunMain).scriptExhausted);
     EXPECT_EQ(s.display().beeps(), 1);
-    const auto& shown = s.display().shown();
-    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& d) {
-      return d.find("14|    INCORRECT ENTRY, TRY AGAIN") != std::string::npos;
-    }));
+    EXPECT_TRUE(s.wasShown(14, 1, "    INCORRECT ENTRY, TRY AGAIN"));
     EXPECT_EQ(s.text(8, 15, 10), "12-31-1999") << "the date of the second entry";
   }
 }

@@ -100,13 +100,12 @@ TEST(LessonThree, ThroughTheCourseAlsoShowsTheCompanySpecifications) {
   Installation inst;
   inst.write(dir);
   // The returning trainee has passed lessons 1 and 2: option 1 leads to lesson 3.
-  std::string record(valdor::TraineeRecord::kLength, ' ');
-  auto put = [&](rt::Field f, const std::string& text) { record.replace(f.offset, f.width, rt::fit(text, f.width)); };
-  put(valdor::TraineeRecord::slotStatus, "!");
-  put(valdor::TraineeRecord::traineeName, "JOHN Q PUBLIC");
-  put(valdor::TraineeRecord::lessonGrades(1), " 90");
-  put(valdor::TraineeRecord::lessonGrades(2), " 85");
-  dir.write("CONFIG3.DAT", record);
+  test::Trainee returning;
+  returning.status = "!";
+  returning.name = "JOHN Q PUBLIC";
+  returning.grades[0] = " 90";
+  returning.grades[1] = " 85";
+  test::writeTrainees(dir, {returning});
   const auto block = returnBlock(inst, valdor::kPractice, "W");
 
   test::KeyScript keys = test::KeyScript{}.type("1").type("Y").space();

@@ -23,7 +23,7 @@ test::Outcome MainTest::from(valdor::StepFn first, test::KeyScript keys, const v
 }
 
 test::Outcome MainTest::run(valdor::StepFn first, bool fromStart, test::KeyScript keys,
-                                     const valdor::CommonBlock& block) {
+                            const valdor::CommonBlock& block) {
   if (writeSetupFiles && !dir.exists("CONFIG1.DAT")) dir.write("CONFIG1.DAT", setup.companyFile());
   if (writeSetupFiles && !dir.exists("CONFIG2.DAT")) dir.write("CONFIG2.DAT", setup.setupFile());
   session.emplace(std::move(keys));

@@ -2,18 +2,17 @@
 // three data files built from readable values, and runs of the program from
 // its start or from one of its screens, with the block it ended with.
 #pragma once
-#include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "common_block.h"
-#include "installation_files.h"
 #include "harness.h"
+#include "installation_files.h"
 #include "main_program.h"
-
 
 // A test of MAIN in its own installation directory.
 class MainTest : public ::testing::Test {
@@ -26,8 +25,7 @@ class MainTest : public ::testing::Test {
 
   // Runs MAIN from its start with this block.
   test::Outcome start(test::KeyScript keys, const valdor::CommonBlock& block = {});
-  // Runs MAIN from one of its screens, after the start-up's error trap and
-  // the reading of the set-up work values.
+  // Runs MAIN from one of its screens, set up as its start-up leaves it.
   test::Outcome from(valdor::StepFn first, test::KeyScript keys, const valdor::CommonBlock& block = {});
 
   // Text at a place of the last screen.
@@ -45,8 +43,7 @@ class MainTest : public ::testing::Test {
   valdor::CommonBlock endBlock;  // the block when the run ended
 
  private:
-  test::Outcome run(valdor::StepFn first, bool fromStart, test::KeyScript keys,
-                             const valdor::CommonBlock& block);
+  test::Outcome run(valdor::StepFn first, bool fromStart, test::KeyScript keys, const valdor::CommonBlock& block);
 };
 
 // MAIN as its start-up leaves it before its first screen: the error screen

@@ -1,11 +1,9 @@
-// MAIN run in-process from one of its screens, for the tests of sessions
-// that share an installation.
+// What the tests of sessions that share an installation say of MAIN's runs:
+// where a run ended, what it was started with, a newcomer's block.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "common_block.h"
-#include "error_screen.h"
 #include "harness.h"
 #include "headless_display.h"
 #include "main_fixture.h"

@@ -13,8 +13,7 @@ using valdor::MainProgram;
 class OptionsTest : public MainTest {
  protected:
   // MAIN as a practice lesson hands it back: straight to the menu.
-  test::Outcome back(test::KeyScript keys, const std::string& name = "ANN LEE",
-                              const std::string& drive = "3") {
+  test::Outcome back(test::KeyScript keys, const std::string& name = "ANN LEE", const std::string& drive = "3") {
     valdor::CommonBlock b = returnBlock(valdor::kPractice, 4, 60, name);
     b.driveSetupCode = drive;
     return start(std::move(keys), b);

@@ -76,11 +76,7 @@ TEST_F(Practice, WrongEntryShowsTheNoticeUnderTheQuestionThenAsksAgain) {
   test::Session s(test::KeyScript{}.type("3").line("11"));
   s.display().record(true);
   s.run(valdor::RunMain, block());
-  const auto& shown = s.display().shown();
-  const bool noticed = std::any_of(shown.begin(), shown.end(), [](const std::string& d) {
-    return d.find("23|" + std::string(23, ' ') + "INCORRECT INPUT, TRY A AGAIN") != std::string::npos;
-  });
-  EXPECT_TRUE(noticed);
+  EXPECT_TRUE(s.wasShown(23, 1, std::string(23, ' ') + "INCORRECT INPUT, TRY A AGAIN"));
   const auto& scr = s.screen();
   EXPECT_TRUE(blank(scr, 23, 24, 28)) << "the notice is erased";
   EXPECT_EQ(scr.text(22, 24, 19), " LESSON NUMBER?    ") << "the rejected entry is gone";

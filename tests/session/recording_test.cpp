@@ -242,7 +242,8 @@ TEST(RecordingAndTraps, F1OrF2BeforeTheWriteTakesEffectOnceTheGradeIsOnFile) {
 
     EXPECT_EQ(grade(), " 70");
     const auto& shown = display.inner().shownScreens();
-    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [&](const rt::Screen& s) { return test::find(s, kUpdating).first == 13; }));
+    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(),
+                            [&](const rt::Screen& s) { return test::find(s, kUpdating).first == 13; }));
     if (c.fn == 1) {
       EXPECT_EQ(gradeAtPlan, " 70") << "the lesson plan came before the grade was on file";
     } else {

@@ -175,8 +175,7 @@ int changeIdNumber(const std::string& path, long record) {
 TEST(GradeRecording, NoOtherSessionWritesTheRecordBetweenTheReadAndTheWrite) {
   test::ScratchDir dir;
   test::Installation{}.writeSetupFiles(dir);
-  dir.write("CONFIG3.DAT", test::traineeRecord(test::trainee("BOB")) +
-                               test::traineeRecord(test::trainee("ANN LEE")));
+  test::writeTrainees(dir, {test::trainee("BOB"), test::trainee("ANN LEE")});
   const std::string path = dir.path() + "/CONFIG3.DAT";
   const std::filesystem::path file = std::filesystem::canonical(path);
 

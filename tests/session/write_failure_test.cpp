@@ -111,11 +111,8 @@ TEST(WriteFailure, ErrorScreenThenTheWriteAgain) {
     test::ScratchDir dir;
     test::Installation{}.writeSetupFiles(dir);
     // Record 2, the one written, lies past the limit of 79 bytes.
-    dir.write("CONFIG3.DAT", test::traineeRecord(trainee("BOB")) +
-                                 (c.first == &valdor::MainProgram::StoreResult
-                                      ? test::traineeRecord(trainee("ANN LEE"))
-                                      : test::emptySlots(1)));
-    const std::string before = dir.read("CONFIG3.DAT");
+    const std::string before = test::writeTrainees(
+        dir, {trainee("BOB"), c.first == &valdor::MainProgram::StoreResult ? trainee("ANN LEE") : test::Trainee{}});
     {
       FileSizeLimit limit(79);
       FailingDiskDisplay display(c.keys, limit);

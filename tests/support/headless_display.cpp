@@ -89,7 +89,8 @@ std::optional<rt::Key> HeadlessDisplay::readKey(rt::Micros maxWait, bool asking)
     return std::nullopt;
   }
   if (answer_ && last_) {
-    for (char c : answer_(*last_)) answering_.push_back(rt::Key::character(c == '\n' ? 13 : static_cast<std::uint8_t>(c)));
+    for (char c : answer_(*last_))
+      answering_.push_back(rt::Key::character(c == '\n' ? 13 : static_cast<std::uint8_t>(c)));
     if (!answering_.empty()) return readKey(maxWait, asking);
   }
   if (script_.empty()) throw ScriptExhausted();
