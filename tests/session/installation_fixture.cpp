@@ -1,7 +1,6 @@
 #include "installation_fixture.h"
 
 #include "common_block.h"
-#include "records.h"
 #include "text.h"
 
 namespace test {

@@ -1,8 +1,6 @@
 // Option 3: the practice list and the typed lesson number.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "installation_fixture.h"
 #include "main_program.h"
 #include "case_names.h"
