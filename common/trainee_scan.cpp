@@ -6,13 +6,6 @@
 namespace valdor {
 
 namespace {
-std::string_view storedName(const rt::RecordFile& file) {
-  std::string_view name(file.buffer());
-  name = name.substr(TraineeRecord::traineeName.offset, TraineeRecord::traineeName.width);
-  while (!name.empty() && name.back() == ' ') name.remove_suffix(1);
-  return name;
-}
-
 char upperLetter(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 }  // namespace
 
@@ -22,8 +15,6 @@ bool sameName(std::string_view a, std::string_view b) {
     if (upperLetter(a[i]) != upperLetter(b[i])) return false;
   return true;
 }
-
-std::string TrimStoredName(const rt::RecordFile& file) { return std::string(storedName(file)); }
 
 bool ScanTraineeFile(rt::RecordFile& file, std::string_view name, long& recordNumber, double* usedSlots) {
   // A stored name without its trailing blanks equals the name exactly when

@@ -21,10 +21,6 @@ namespace valdor {
 // locked read-modify-write.
 bool ScanTraineeFile(rt::RecordFile& file, std::string_view name, long& recordNumber, double* usedSlots = nullptr);
 
-// The stored name of the record in the buffer without its trailing blanks;
-// leading blanks stay, a field of blanks gives the empty text.
-std::string TrimStoredName(const rt::RecordFile& file);
-
 // Whether two names are equal when a to z and A to Z compare alike.
 bool sameName(std::string_view a, std::string_view b);
 

@@ -36,8 +36,8 @@ std::int64_t readFully(int fd, char* into, std::int64_t want, std::int64_t offse
 
 }  // namespace
 
-RecordFile::RecordFile(const std::string& path, int recordLength, Growth growth)
-    : path_(path), length_(recordLength), growth_(growth), buffer_(static_cast<std::size_t>(recordLength), ' ') {
+RecordFile::RecordFile(const std::string& path, int recordLength)
+    : path_(path), length_(recordLength), buffer_(static_cast<std::size_t>(recordLength), ' ') {
   if (recordLength <= 0) throw RuntimeError(err::BadRecordNumber, "bad record length");
   fd_ = openPath(path_, writable_);
 }
@@ -73,7 +73,6 @@ RecordFile& RecordFile::operator=(RecordFile&& o) noexcept {
     fd_ = o.fd_;
     writable_ = o.writable_;
     length_ = o.length_;
-    growth_ = o.growth_;
     locked_ = o.locked_;
     buffer_ = std::move(o.buffer_);
     cacheFirst_ = o.cacheFirst_;
@@ -132,7 +131,7 @@ void RecordFile::write(long n) {
   if (fd_ < 0) throw RuntimeError(err::BadRecordNumber, "file not open");
   if (n < 1) throw RuntimeError(err::BadRecordNumber, "bad record number " + std::to_string(n));
   const std::int64_t offset = static_cast<std::int64_t>(n - 1) * length_;
-  if (growth_ == Growth::Fixed && offset + length_ > sizeBytes())
+  if (offset + length_ > sizeBytes())
     throw RuntimeError(err::BadRecordNumber, "record " + std::to_string(n) + " is past the end of the file");
   reopenForWriting();
   if (!writable_) {

@@ -297,7 +297,7 @@ float Runtime::rnd() {
 
 // ---- files, printer, pictures
 
-RecordFile Runtime::openRecordFile(std::string_view dosName, int recordLength, RecordFile::Growth growth) {
+RecordFile Runtime::openRecordFile(std::string_view dosName, int recordLength) {
   return guard([&] {
     std::string name(dosName);
     if (!isPlainFileName(name)) throw RuntimeError(err::FileNotFound, "bad file name " + name);
@@ -308,7 +308,7 @@ RecordFile Runtime::openRecordFile(std::string_view dosName, int recordLength, R
       if (e.code() != err::FileNotFound) throw;
       path = name;  // an absent file is created empty
     }
-    return RecordFile(path, recordLength, growth);
+    return RecordFile(path, recordLength);
   });
 }
 
@@ -346,8 +346,6 @@ void Runtime::end(int status) {
 }
 
 // ---- errors
-
-void Runtime::raise(int code) { handleError(code, "run-time error " + std::to_string(code)); }
 
 namespace {
 // Leaves a step of attempt() whose failure its handler gave up.

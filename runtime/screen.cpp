@@ -12,11 +12,6 @@ void Screen::setMode(ScreenMode m) {
   clear();
 }
 
-void Screen::setColor(int fg, int bg) {
-  setForeground(fg);
-  setBackground(bg);
-}
-
 void Screen::setForeground(int fg) {
   blink_ = fg >= 16;
   fg_ = static_cast<std::uint8_t>(fg & 15);
@@ -98,24 +93,6 @@ std::string Screen::rowText(int row) const {
   std::string s = text(row, 1);
   while (!s.empty() && s.back() == ' ') s.pop_back();
   return s;
-}
-
-std::string Screen::dump() const {
-  std::string out;
-  for (int r = 1; r <= kRows; ++r) {
-    char num[8];
-    std::snprintf(num, sizeof num, "%02d|", r);
-    out += num + rowText(r) + "\n";
-  }
-  return out;
-}
-
-std::pair<int, int> Screen::find(std::string_view needle) const {
-  for (int r = 1; r <= kRows; ++r) {
-    const auto pos = text(r, 1).find(needle);
-    if (pos != std::string::npos) return {r, static_cast<int>(pos) + 1};
-  }
-  return {0, 0};
 }
 
 int Screen::pixel(int x, int y) const {

@@ -45,14 +45,12 @@ std::string BankReader::next() {
   if (atEnd()) throw BankFormatError("read past the last field", line_);
   ScannedField f = scanField(text_, pos_, line_);
   if (f.endsLine) ++line_;
-  ++fieldsRead_;
   return std::move(f.text);
 }
 
 void BankReader::restore() {
   pos_ = 0;
   line_ = 1;
-  fieldsRead_ = 0;
 }
 
 }  // namespace valdor::score

@@ -35,14 +35,12 @@ class BankReader {
   std::string next();
   // Back to the first field.
   void restore();
-  long fieldsRead() const { return fieldsRead_; }
   bool atEnd() const { return pos_ >= text_.size(); }
 
  private:
   std::string_view text_;
   std::size_t pos_ = 0;
   long line_ = 1;
-  long fieldsRead_ = 0;
 };
 
 }  // namespace valdor::score

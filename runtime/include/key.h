@@ -2,7 +2,6 @@
 // extended key (function keys, cursor keys).
 #pragma once
 #include <cstdint>
-#include <string>
 
 namespace rt {
 
@@ -30,11 +29,5 @@ struct Key {
 inline constexpr std::uint8_t kEnter = 13;
 inline constexpr std::uint8_t kEsc = 27;
 inline constexpr std::uint8_t kBackspace = 8;
-
-// The old keyboard read gave one character, or two (NUL and the scan code)
-// for an extended key; this is that text.
-std::string keyText(Key k);
-// Readable name for test output ("F1", "'a'", "Enter").
-std::string keyName(Key k);
 
 }  // namespace rt

@@ -17,13 +17,11 @@ struct Field {
 
 class RecordFile {
  public:
-  enum class Growth { Fixed, MayExtend };
-
   RecordFile() = default;
   // Opens (creating an absent file empty) for reading and writing, or for
-  // reading only when its mode refuses writing. With Growth::Fixed, writing
-  // a record past the end of the file raises 63 instead of extending it.
-  RecordFile(const std::string& path, int recordLength, Growth growth = Growth::Fixed);
+  // reading only when its mode refuses writing. Writing a record past the
+  // end of the file raises 63 instead of extending it.
+  RecordFile(const std::string& path, int recordLength);
   RecordFile(RecordFile&& other) noexcept;
   RecordFile& operator=(RecordFile&& other) noexcept;
   RecordFile(const RecordFile&) = delete;
@@ -78,7 +76,6 @@ class RecordFile {
   int fd_ = -1;
   bool writable_ = false;
   int length_ = 0;
-  Growth growth_ = Growth::Fixed;
   bool locked_ = false;
   std::string buffer_;
   // Read-ahead window: whole records from file offset cacheFirst_.

@@ -21,6 +21,10 @@
 #include "screen.h"
 #include "settings.h"
 
+namespace test {
+class RuntimeProbe;
+}
+
 namespace rt {
 
 // Raised at the next key read, poll or pause after a trapped key was typed.
@@ -83,10 +87,8 @@ class Runtime {
   std::string lineInput(std::string_view prompt, bool questionMark, int maxLength = -1);
   // Discards the keys typed ahead.
   void flushKeyboard();
-  // Keys held in the type-ahead (for tests and the keyboard's own use).
-  // It holds at most kTypeAheadKeys typed during pauses, as the PC's
-  // keyboard did: a key typed beyond them is refused with the bell.
-  std::size_t typeAhead() const { return queue_.size(); }
+  // The type-ahead holds at most kTypeAheadKeys typed during pauses, as
+  // the PC's keyboard did: a key typed beyond them is refused with the bell.
   static constexpr std::size_t kTypeAheadKeys = 15;
   // Function-key traps: a trapped key raises KeyTrap instead of arriving.
   void trap(Key key, bool on);
@@ -134,8 +136,7 @@ class Runtime {
   float rnd();                         // [0, 1)
 
   // ---- record files, printer, pictures (failures go through the handler)
-  RecordFile openRecordFile(std::string_view dosName, int recordLength,
-                            RecordFile::Growth growth = RecordFile::Growth::Fixed);
+  RecordFile openRecordFile(std::string_view dosName, int recordLength);
   void readRecord(RecordFile& file, long n);
   void writeRecord(RecordFile& file, long n);
   // One read-modify-write of `file` under its advisory lock. `step` reads,
@@ -151,7 +152,6 @@ class Runtime {
       return step();
     });
   }
-  Printer& printer() { return printer_; }
   void lprint(std::string_view bytes);          // with CR LF
   void ltab(int column);
   // Ends a printout (every printout ends so): a print command receives the
@@ -174,8 +174,6 @@ class Runtime {
   // handler answers with GiveUp ends the step there: false. True when the
   // step ran to its end.
   bool attempt(ErrorHandler handler, const std::function<void()>& step);
-  // Raises a run-time error through the handler.
-  void raise(int code);
   // Runs f; a run-time failure goes to the error handler, which decides:
   // retry (f runs again) or end the program.
   template <class F>
@@ -192,6 +190,8 @@ class Runtime {
   }
 
  private:
+  friend class test::RuntimeProbe;  // the tests' look at the type-ahead and the port
+
   void handleError(int code, const std::string& what);
   std::optional<Key> pull(Micros maxWait, bool asking);
   std::optional<Key> typedAhead();

@@ -38,7 +38,6 @@ class Screen {
   void setMode(ScreenMode m);
 
   // Text colours. A foreground of 16 to 31 is the blinking form of 0 to 15.
-  void setColor(int fg, int bg);
   void setForeground(int fg);
   void setBackground(int bg);
   void setBorder(int border) { border_ = static_cast<std::uint8_t>(border & 15); touch(); }
@@ -69,10 +68,6 @@ class Screen {
   std::string text(int row, int col, int len = -1) const;
   // The row's text without trailing blanks.
   std::string rowText(int row) const;
-  // Whole screen as 25 lines without trailing blanks, for test messages.
-  std::string dump() const;
-  // Finds text on the screen; returns {row, col} or {0, 0}.
-  std::pair<int, int> find(std::string_view needle) const;
 
   bool cursorVisible() const { return cursorVisible_; }
   void setCursorVisible(bool v) { cursorVisible_ = v; touch(); }

@@ -6,41 +6,25 @@
 namespace admintest {
 
 namespace {
-std::string fit(std::string_view s, std::size_t width) {
-  std::string t(s.substr(0, width));
-  t.resize(width, ' ');
-  return t;
+// Every lesson the job class takes graded " 90", the others marked "999".
+Grades gradesOf(char jobClass) {
+  Grades g;
+  for (int n = 1; n <= 10; ++n) g[n - 1] = valdor::lessonNotRequired(jobClass, n) ? "999" : " 90";
+  return g;
 }
 }  // namespace
 
 std::string record(std::string_view status, std::string_view name, std::string_view id,
                    std::string_view finalGrade, const Grades& lessons, char filler) {
-  std::string r = fit(status, 1) + fit(name, 35) + fit(id, 9) + fit(finalGrade, 3);
-  for (const auto& g : lessons) r += fit(g, 3);
-  r += filler;
-  return r;
+  return test::traineeRecord(
+      {std::string(status), std::string(name), std::string(id), std::string(finalGrade), lessons, filler});
 }
 
 std::string emptySlot(char filler) { return record("&", "", "", "", Grades{}, filler); }
 
-Grades chemicalWorkerGrades() {
-  Grades g;
-  g.fill(" 90");
-  return g;
-}
-
-namespace {
-Grades gradesOfClass(char jobClass) {
-  Grades g = chemicalWorkerGrades();
-  for (int n = 1; n <= 10; ++n)
-    if (valdor::lessonNotRequired(jobClass, n)) g[n - 1] = "999";
-  return g;
-}
-}  // namespace
-
-Grades managementGrades() { return gradesOfClass('M'); }
-
-Grades clericalGrades() { return gradesOfClass('C'); }
+Grades chemicalWorkerGrades() { return gradesOf('W'); }
+Grades managementGrades() { return gradesOf('M'); }
+Grades clericalGrades() { return gradesOf('C'); }
 
 std::string trainee(std::string_view name, std::string_view finalGrade, const Grades& lessons,
                     std::string_view id) {
@@ -60,27 +44,25 @@ AdminTest::AdminTest() {
   dir.program("VLD");
 }
 
-void AdminTest::writeCompany(std::string_view setupFlag, std::string_view city) {
-  std::string r = fit(setupFlag, 1) + fit("ACME CHEMICAL COMPANY", 35) + fit("PLANT 2", 35) +
-                  fit("100 MAIN STREET", 35) + fit(city, 20) + fit("IL", 2) + fit("62701", 15) + "xx";
-  dir.write("CONFIG1.DAT", r);
+void AdminTest::writeCompany(std::string_view setupFlag, std::optional<std::string_view> city) {
+  test::Installation inst;
+  inst.setupFlag = setupFlag;
+  if (city) inst.city = *city;
+  dir.write("CONFIG1.DAT", inst.companyFile());
 }
 
 void AdminTest::writeSetup(const Setup& s) {
-  std::string r1 = fit(s.slotCount, 6) + fit(s.idNumbersInUse, 1);
-  for (int k = 1; k <= 5; ++k) r1 += fit("CHEMICAL " + std::to_string(k), 30);
-  r1 += fit("GOOD", 4) + "3" + fit(s.printerType, 6);
-  r1 = fit(r1, 620);
-  std::string r2 = fit(s.startCodes, 32) + fit("", 32 * 5) + fit(s.emphasisOn, 32) + fit(s.emphasisOff, 32);
-  r2 = fit(r2, 620);
-  dir.write("CONFIG2.DAT", r1 + r2);
+  test::Installation inst;
+  inst.slotCount = s.slotCount;
+  inst.idNumbersInUse = s.idNumbersInUse;
+  inst.printerType = s.printerType;
+  inst.startCodes = s.startCodes;
+  inst.emphasisOn = s.emphasisOn;
+  inst.emphasisOff = s.emphasisOff;
+  dir.write("CONFIG2.DAT", inst.setupFile());
 }
 
-void AdminTest::writeTrainees(const std::vector<std::string>& records) {
-  std::string all;
-  for (const auto& r : records) all += r;
-  dir.write("CONFIG3.DAT", all);
-}
+void AdminTest::writeTrainees(const std::vector<std::string>& records) { test::writeTrainees(dir, records); }
 
 std::vector<std::string> AdminTest::printedLines() const {
   std::vector<std::string> lines;
@@ -103,36 +85,15 @@ rt::Settings AdminTest::settings(long dateOffsetDays) const {
   return s;
 }
 
-test::Session::Outcome AdminTest::run(rt::KeyScript script, rt::Settings s, Hook onAsk) {
-  runtime_.reset();
-  clock_ = std::make_unique<rt::VirtualClock>();
-  headless_ = std::make_unique<rt::HeadlessDisplay>(*clock_, std::move(script));
-  headless_->record(true);
-  if (onAsk) headless_->onAsk(std::move(onAsk));
-  runtime_ = std::make_unique<rt::Runtime>(*headless_, *clock_, std::move(s));
-  test::Session::Outcome out;
-  try {
-    valdor::RunAdmin(*runtime_);
-  } catch (const rt::ProgramExit& e) {
-    out.exit = e;
-  } catch (const rt::ScriptExhausted&) {
-    out.scriptExhausted = true;
-  } catch (const rt::FatalRuntimeError& e) {
-    out.fatal = e;
-  }
-  return out;
-}
-
-double AdminTest::counts() const { return static_cast<double>(clock_->now().count()) / 250.0; }
-
-bool AdminTest::wasShown(int row, int col, std::string_view want) const {
-  for (const rt::Screen& shown : headless_->shownScreens())
-    if (shown.text(row, col, static_cast<int>(want.size())) == want) return true;
-  return false;
+test::Outcome AdminTest::run(test::KeyScript script, rt::Settings s, Hook onAsk) {
+  session_.emplace(std::move(script), std::move(s));
+  session_->display().record(true);
+  if (onAsk) session_->display().onAsk(std::move(onAsk));
+  return session_->run([](rt::Runtime& rt) { valdor::RunAdmin(rt); });
 }
 
 bool AdminTest::anyShown(const std::function<bool(const rt::Screen&)>& test) const {
-  for (const rt::Screen& shown : headless_->shownScreens())
+  for (const rt::Screen& shown : session_->display().shownScreens())
     if (test(shown)) return true;
   return false;
 }

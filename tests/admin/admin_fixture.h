@@ -5,11 +5,12 @@
 
 #include <array>
 #include <functional>
-#include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "harness.h"
+#include "installation_files.h"
 
 namespace admintest {
 
@@ -35,11 +36,15 @@ class AdminTest : public ::testing::Test {
  protected:
   AdminTest();
 
-  void writeCompany(std::string_view setupFlag, std::string_view city = "SPRINGFIELD");
+  // The company file of the tests' installation, with this set-up flag (and city).
+  void writeCompany(std::string_view setupFlag, std::optional<std::string_view> city = std::nullopt);
+  // The set-up values that ADMIN's tests vary; the others as every test
+  // installation has them. The printer codes are two codes long, so that
+  // a code cut short shows.
   struct Setup {
-    std::string slotCount = "     3";
-    std::string idNumbersInUse = "Y";
-    std::string printerType = "MATRIX";
+    std::string slotCount = test::Installation{}.slotCount;
+    std::string idNumbersInUse = test::Installation{}.idNumbersInUse;
+    std::string printerType{test::kPrinterType};
     std::string startCodes = "027064027048";
     std::string emphasisOn = "027069027071";
     std::string emphasisOff = "070";
@@ -58,28 +63,26 @@ class AdminTest : public ::testing::Test {
   // place where a test does what a user would do meanwhile (switch the
   // printer on, put a file back, run a trainee's session).
   using Hook = ScreenHook;
-  test::Session::Outcome run(rt::KeyScript script, rt::Settings s, Hook onAsk = {});
-  test::Session::Outcome run(rt::KeyScript script, Hook onAsk = {}) {
+  test::Outcome run(test::KeyScript script, rt::Settings s, Hook onAsk = {});
+  test::Outcome run(test::KeyScript script, Hook onAsk = {}) {
     return run(std::move(script), settings(), std::move(onAsk));
   }
 
-  const rt::Screen& screen() const { return runtime_->screen(); }
+  const rt::Screen& screen() const { return session_->screen(); }
   std::string text(int row, int col, int len) const { return screen().text(row, col, len); }
   std::string rowText(int row) const { return screen().rowText(row); }
-  int beeps() const { return headless_->beeps(); }
+  int beeps() const { return session_->display().beeps(); }
   // Counts of pausing since the run began (scripted keys take no time).
-  double counts() const;
+  double counts() const { return session_->counts(); }
   // Whether some screen shown during the run held `text` at row, col.
-  bool wasShown(int row, int col, std::string_view text) const;
+  bool wasShown(int row, int col, std::string_view text) const { return session_->wasShown(row, col, text); }
   bool anyShown(const std::function<bool(const rt::Screen&)>& test) const;
-  std::size_t keysLeft() const { return headless_->stepsLeft(); }
+  std::size_t keysLeft() const { return session_->display().stepsLeft(); }
 
   test::ScratchDir dir;
 
  private:
-  std::unique_ptr<rt::VirtualClock> clock_;
-  std::unique_ptr<rt::HeadlessDisplay> headless_;
-  std::unique_ptr<rt::Runtime> runtime_;
+  std::optional<test::Session> session_;
 };
 
 }  // namespace admintest

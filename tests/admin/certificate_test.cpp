@@ -5,7 +5,7 @@
 namespace admintest {
 namespace {
 
-using rt::KeyScript;
+using test::KeyScript;
 
 // The certificate's control and box bytes written readably: ESC "~", SI
 // "@", DC2 "$", form feed "&", shade "#", double lines "%" "{" "}" "[" "]"

@@ -7,7 +7,7 @@
 namespace admintest {
 namespace {
 
-using rt::KeyScript;
+using test::KeyScript;
 
 using DeleteRecordTest = AdminTest;
 

@@ -5,7 +5,7 @@
 namespace admintest {
 namespace {
 
-using rt::KeyScript;
+using test::KeyScript;
 
 struct MenuCase {
   const char* name;
@@ -42,7 +42,7 @@ TEST_P(DigitPastTheChoices, GivesTheNoticeAndTheSameMenuAsksAgain) {
   EXPECT_EQ(rowText(c.noticeRow), "") << "the notice is erased";
   EXPECT_DOUBLE_EQ(counts(), c.pause);
   EXPECT_EQ(text(c.promptRow, c.promptCol, static_cast<int>(std::string(c.prompt).size())), c.prompt)
-      << screen().dump();
+      << test::dump(screen());
   EXPECT_EQ(trainees(), before) << "no record changed";
 }
 

@@ -21,7 +21,7 @@
 namespace admintest {
 namespace {
 
-using rt::KeyScript;
+using test::KeyScript;
 
 using EditRecordTest = AdminTest;
 
@@ -45,7 +45,7 @@ TEST_F(EditRecordTest, FoundScreenUnderTheNameQuestion) {
     writeTrainees({trainee("JOHN SMITH", " 90", grades)});
     run(KeyScript{}.type("31").line("JOHN SMITH"));
     EXPECT_EQ(rowText(5), std::string("Setup for the following job classification:  ") + classText);
-    EXPECT_EQ(screen().find("Identification").first, 0);
+    EXPECT_EQ(test::find(screen(), "Identification").first, 0);
   }
 }
 
@@ -279,7 +279,7 @@ TEST_F(EditRecordTest, AChangeToASlotThatChangedHandsMeanwhileWritesNothingAndSa
     EXPECT_EQ(slot(1), c.meanwhile);
     EXPECT_EQ(slot(2), emptySlot());
     EXPECT_TRUE(wasShown(20, 20, "THIS RECORD WAS CHANGED MEANWHILE; NOTHING WAS WRITTEN."));
-    EXPECT_FALSE(anyShown([](const rt::Screen& s) { return s.find("ANY OTHER CHANGES").first != 0; }));
+    EXPECT_FALSE(anyShown([](const rt::Screen& s) { return test::find(s, "ANY OTHER CHANGES").first != 0; }));
     EXPECT_DOUBLE_EQ(counts(), 3242);
     EXPECT_EQ(beeps(), 1);
     EXPECT_EQ(text(6, 23, 33), "PLEASE CHOOSE AN EDITING FUNCTION");
@@ -347,12 +347,9 @@ TEST_F(EditRecordTest, AnEditOrDeletionOnItsErrorScreenHoldsUpNoSession) {
       limit.rlim_cur = 79;
       ::setrlimit(RLIMIT_FSIZE, &limit);
       rt::Runtime rt(display, clock, test::Session::quickSettings());
-      try {
-        valdor::RunAdmin(rt);
-      } catch (const rt::ProgramExit& e) {
-        return e.kind == rt::ProgramExit::Kind::End ? 0 : 1;
-      }
-      return 2;
+      const test::Outcome out = test::runProgram([&] { valdor::RunAdmin(rt); });
+      if (!out.exit) return 2;
+      return out.exit->kind == rt::ProgramExit::Kind::End ? 0 : 1;
     });
     ASSERT_TRUE(errorScreen.reached(std::chrono::seconds(20))) << "the write did not fail";
     test::ChildProcess session([&] {
@@ -395,7 +392,7 @@ TEST_F(EditRecordTest, AChangeToAFileWhoseModeRefusedWritingIsWrittenOnceTheMode
     test::WriteRefusal refusal(dir.path() + "/CONFIG3.DAT");
     ASSERT_TRUE(refusal.refused());
     const auto out = run(c.keys, [&](const rt::Screen& s) {
-      if (c.mended && s.find(c.waiting).first) refusal.mend();
+      if (c.mended && test::find(s, c.waiting).first) refusal.mend();
     });
     EXPECT_EQ(slot(1), c.stored);
     EXPECT_EQ(slot(2), trainee("ANN LEE"));

@@ -10,11 +10,12 @@
 #include "admin_fixture.h"
 #include "error_screen.h"
 #include "print_command_stub.h"
+#include "runtime_probe.h"
 
 namespace admintest {
 namespace {
 
-using rt::KeyScript;
+using test::KeyScript;
 
 using ErrorEndingTest = AdminTest;
 
@@ -193,14 +194,14 @@ TEST_F(ErrorEndingTest, OutOfMemoryAndErrorTenEndAfterTheirPauseWithoutAKey) {
     const auto out = session.run([&](rt::Runtime& rt) {
       valdor::installErrorScreen(rt, valdor::kAdminErrorScreen);
       rt.printAt(1, 1, "before");
-      rt.raise(c.code);
+      test::RuntimeProbe::raise(rt, c.code);
       rt.printAt(1, 1, "after the error");
     });
     ASSERT_TRUE(out.exit);
     EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::End);
     EXPECT_NE(out.exit->status, 0);
     EXPECT_EQ(session.display().stepsLeft(), 1u);
-    EXPECT_EQ(static_cast<double>(session.clock().now().count()) / 250.0, 5500);
+    EXPECT_EQ(static_cast<double>(session.clock().now().count()) / test::kCountMicros, 5500);
     EXPECT_EQ(session.screen().rowText(1), "");
     if (c.code == 7) {
       EXPECT_EQ(session.text(18, 23, 23), c.line);

@@ -2,16 +2,17 @@
 // edit/delete menu and the exit.
 #include "admin_fixture.h"
 #include "case_names.h"
+#include "key_names.h"
 
 namespace admintest {
 namespace {
 
 using rt::Key;
-using rt::KeyScript;
+using test::KeyScript;
 
 using MenuTest = AdminTest;
 
-bool leftForMenuProgram(const test::Session::Outcome& out) {
+bool leftForMenuProgram(const test::Outcome& out) {
   return out.exit && out.exit->kind == rt::ProgramExit::Kind::Start && out.exit->dosName == "VLD";
 }
 
@@ -43,7 +44,7 @@ TEST_F(MenuTest, WrongKeysGiveTheNoticeAndTheQuestionAgain) {
   const Key keys[] = {Key::character('0'), Key::character('6'), Key::character('a'), Key::character(13),
                       Key::function(1)};
   for (const Key k : keys) {
-    SCOPED_TRACE(rt::keyName(k));
+    SCOPED_TRACE(test::keyName(k));
     ASSERT_TRUE(run(KeyScript{}.key(k)).scriptExhausted);
     EXPECT_EQ(beeps(), 1);
     EXPECT_TRUE(wasShown(20, 25, "INCORRECT ENTRY, TRY AGAIN"));

@@ -5,14 +5,14 @@
 namespace admintest {
 namespace {
 
-using rt::KeyScript;
+using test::KeyScript;
 
 class NameSearchTest : public AdminTest {
  protected:
   // The slot whose record the view shows (its lesson 1 holds the slot
   // number), or 0 when the name was not found.
   int foundSlot(const std::string& typed) {
-    run(rt::KeyScript{}.type("1").line(typed));
+    run(test::KeyScript{}.type("1").line(typed));
     if (text(1, 12, 20) != "INDIVIDUAL WAS FOUND") return 0;
     return std::stoi(text(3, 66, 3));
   }
@@ -80,7 +80,7 @@ TEST_F(NameSearchTest, NotFoundThenNoAsksTheSameQuestionAgain) {
   run(KeyScript{}.type("31").line("JON SMITH").type("N").line("JOHN SMITH"), [&](const rt::Screen& s) {
     if (s.text(14, 10, 9) == "WAS IT EN") writeSetup(Setup{});
   });
-  EXPECT_EQ(screen().find("Identification number:").first, 0);
+  EXPECT_EQ(test::find(screen(), "Identification number:").first, 0);
 }
 
 TEST_F(NameSearchTest, WrongKeyAtTheNotFoundPrompt) {

@@ -10,7 +10,7 @@
 namespace admintest {
 namespace {
 
-using rt::KeyScript;
+using test::KeyScript;
 
 struct PrintoutCase {
   const char* name;
@@ -45,7 +45,7 @@ TEST_P(PrintoutEnd, ClosesThePrinterFile) {
     if (!fileOpen && atPrintoutMenu(s) && dir.exists("PRINTER.OUT")) fileOpen = test::isOpenHere(path);
   });
   EXPECT_TRUE(out.scriptExhausted);
-  ASSERT_TRUE(fileOpen.has_value()) << screen().dump();
+  ASSERT_TRUE(fileOpen.has_value()) << test::dump(screen());
   EXPECT_FALSE(*fileOpen) << "the printer file is still open";
   EXPECT_GT(printed().size(), 500u);
 }
@@ -65,7 +65,7 @@ TEST_P(PrintoutEnd, GivesAPrintCommandTheEndOfItsInput) {
     }
   });
   EXPECT_TRUE(out.scriptExhausted);
-  ASSERT_TRUE(ends.has_value()) << screen().dump();
+  ASSERT_TRUE(ends.has_value()) << test::dump(screen());
   EXPECT_EQ(*ends, 1) << "the print command still waits for the end of the printout";
   EXPECT_EQ(received, reference);
 }

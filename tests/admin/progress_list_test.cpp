@@ -6,7 +6,7 @@ namespace admintest {
 namespace {
 
 using rt::Key;
-using rt::KeyScript;
+using test::KeyScript;
 
 // Lesson n graded 80 + n, the marks of the class applied over it.
 Grades distinctGrades(const Grades& pattern) {

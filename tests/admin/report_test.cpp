@@ -1,13 +1,14 @@
 // The printout menu and the bytes of the individual report and the report
 // on all trainees, for each printer type.
 #include "admin_fixture.h"
+#include "case_names.h"
 
 using namespace std::string_literals;
 
 namespace admintest {
 namespace {
 
-using rt::KeyScript;
+using test::KeyScript;
 
 const std::string kEsc = "\x1B";
 const std::string kDashes78(78, '-');
@@ -69,7 +70,7 @@ TEST_F(ReportTest, IndividualReportOfAClericalTraineeWhoNeverTookTheTest) {
       "",
       kDashes78,
       "",
-      "As of this date:   04-25-1994",
+      "As of this date:   " + std::string(test::kClockDate),
       "",
       "The following information represents the current training progress for:",
       "",
@@ -201,8 +202,8 @@ class ReportOnAllTest : public ReportTest {
     const std::string title = continued ? "V-L-D TRAINING PROGRAM COMPLETE REPORT ON STUDENT PROGRESS (Cont'd)"
                                         : "VALDOR TRAINING PROGRAM COMPLETE REPORT ON STUDENT PROGRESS";
     add({"      " + title, "      " + std::string(title.size(), '-'), " ", "<maker>", "<notice>",
-         std::string(25, ' ') + std::string(28, '-'), "", "                             REPORT DATE:  04-25-1994",
-         kDashes78});
+         std::string(25, ' ') + std::string(28, '-'), "",
+         "                             REPORT DATE:  " + std::string(test::kClockDate), kDashes78});
   }
   void pageNumber(int page) {
     add({kDashes78, "", "                                     Page  " + std::to_string(page), "\x0C"});
@@ -253,34 +254,37 @@ TEST_F(ReportOnAllTest, AnEmptyFilePrintsNoRecordsBlock) {
   checkPrinted();
 }
 
-TEST_F(ReportOnAllTest, SevenTraineesMakeTwoPages) {
+// Five trainees fill a page; the next page starts with the continued
+// heading and ends with the blank lines that fill it.
+struct PagesCase {
+  const char* what;
+  int trainees;
+  int blankLinesOnPage2;
+};
+
+class ReportOnAllPages : public ReportOnAllTest, public ::testing::WithParamInterface<PagesCase> {};
+
+TEST_P(ReportOnAllPages, FiveTraineesToAPage) {
+  const PagesCase& c = GetParam();
   std::vector<std::string> slots;
-  for (int i = 1; i <= 7; ++i) slots.push_back(trainee("TRAINEE " + std::to_string(i)));
+  for (int i = 1; i <= c.trainees; ++i) slots.push_back(trainee("TRAINEE " + std::to_string(i)));
   slots.push_back(emptySlot());
   print(slots);
   heading(false);
   for (int i = 1; i <= 5; ++i) add(workerBlock("TRAINEE " + std::to_string(i)));
   pageBreak(1);
   heading(true);
-  for (int i = 6; i <= 7; ++i) add(workerBlock("TRAINEE " + std::to_string(i)));
-  empties(28);
+  for (int i = 6; i <= c.trainees; ++i) add(workerBlock("TRAINEE " + std::to_string(i)));
+  empties(c.blankLinesOnPage2);
   pageNumber(2);
   checkPrinted();
 }
 
-TEST_F(ReportOnAllTest, ExactlyFiveTraineesLeaveASecondPageWithTheHeadingOnly) {
-  std::vector<std::string> slots;
-  for (int i = 1; i <= 5; ++i) slots.push_back(trainee("TRAINEE " + std::to_string(i)));
-  slots.push_back(emptySlot());
-  print(slots);
-  heading(false);
-  for (int i = 1; i <= 5; ++i) add(workerBlock("TRAINEE " + std::to_string(i)));
-  pageBreak(1);
-  heading(true);
-  empties(46);
-  pageNumber(2);
-  checkPrinted();
-}
+INSTANTIATE_TEST_SUITE_P(Trainees, ReportOnAllPages,
+                         ::testing::Values(PagesCase{"seven trainees make two pages", 7, 28},
+                                           PagesCase{"exactly five trainees leave a second page with the heading only",
+                                                     5, 46}),
+                         test::namedBy([](const PagesCase& c) { return c.what; }));
 
 TEST_F(ReportOnAllTest, TraineesAfterADeletedSlotArePrintedWithTheirOwnColumns) {
   Grades clerk = clericalGrades();

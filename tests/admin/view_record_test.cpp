@@ -4,7 +4,7 @@
 namespace admintest {
 namespace {
 
-using rt::KeyScript;
+using test::KeyScript;
 
 using ViewRecordTest = AdminTest;
 

@@ -14,7 +14,7 @@
 #include "case_names.h"
 #include "common_block.h"
 #include "conventions.h"
-#include "data_files.h"
+#include "installation_files.h"
 #include "harness.h"
 #include "lesson_program.h"
 #include "main_program.h"
@@ -23,10 +23,10 @@
 namespace {
 
 using rt::Key;
-using rt::KeyScript;
+using test::KeyScript;
 using std::chrono::microseconds;
 
-constexpr long kCountMicros = 250;
+using test::kCountMicros;
 
 enum class Outcome {
   Notice,    // the screen's wrong-key notice, then the screen waits again as it was
@@ -70,8 +70,8 @@ valdor::CommonBlock courseBlock(const std::string& displayFlag, const std::strin
   b.lessonNumber = 1;
   b.scorePercent = 90;
   b.jobClass = "W";
-  b.printerType = "MATRIX";
-  b.sessionDate = "04-25-1994";
+  b.printerType = test::kPrinterType;
+  b.sessionDate = test::kClockDate;
   return b;
 }
 
@@ -134,10 +134,8 @@ struct SiteRun {
 // at the site or without it.
 SiteRun runAt(const Site& site, std::optional<Key> key) {
   test::ScratchDir dir;
-  fixture::Setup setup;
-  dir.write("CONFIG1.DAT", fixture::companyFile(setup));
-  dir.write("CONFIG2.DAT", fixture::setupFile(setup));
-  dir.write("CONFIG3.DAT", fixture::traineeRecord(fixture::trainee("ANN LEE")) + fixture::emptySlots(2));
+  test::Installation{}.write(dir);
+  test::writeTrainees(dir, {test::trainee("ANN LEE"), test::Trainee{}, test::Trainee{}});
   dir.write("LES1.GRF", pictureFile());
   dir.write("SCORE.GRF", pictureFile());
   KeyScript keys = site.before;
@@ -146,14 +144,12 @@ SiteRun runAt(const Site& site, std::optional<Key> key) {
   else if (key)
     keys.key(*key);
   keys.steps.insert(keys.steps.end(), site.after.steps.begin(), site.after.steps.end());
-  rt::Settings settings;
-  settings.countMicros = kCountMicros;
-  test::Session session(keys, settings);
+  test::Session session(keys);
   session.display().record(true);
   const auto out = session.run(site.entry, site.block.toBlock());
   EXPECT_EQ(session.display().stepsLeft(), 0u) << "every key was read";
   return SiteRun{session.screen(), session.display().beeps(),
-             static_cast<double>(session.clock().now().count()) / kCountMicros, out.scriptExhausted,
+             session.counts(), out.scriptExhausted,
              session.display().shownScreens()};
 }
 
@@ -167,11 +163,11 @@ TEST_P(FunctionKey, IsWhatTheScreenMakesOfIt) {
   const auto& [site, n] = GetParam();
   const SiteRun without = runAt(site, std::nullopt);
   const SiteRun with = runAt(site, Key::function(n));
-  ASSERT_TRUE(without.waiting) << without.last.dump();
-  EXPECT_TRUE(with.waiting) << with.last.dump();
+  ASSERT_TRUE(without.waiting) << test::dump(without.last);
+  EXPECT_TRUE(with.waiting) << test::dump(with.last);
   switch (site.outcome) {
     case Outcome::Nothing:
-      EXPECT_EQ(with.last.dump(), without.last.dump());
+      EXPECT_EQ(test::dump(with.last), test::dump(without.last));
       EXPECT_EQ(with.beeps, without.beeps);
       EXPECT_EQ(with.counts, without.counts) << "the wait is as long as without the key";
       break;
@@ -179,14 +175,14 @@ TEST_P(FunctionKey, IsWhatTheScreenMakesOfIt) {
       bool shown = false;
       for (const rt::Screen& s : with.shown) shown = shown || showsAt(s, site);
       EXPECT_TRUE(shown) << "the notice at row " << site.row << ", column " << site.col;
-      EXPECT_EQ(with.last.dump(), without.last.dump()) << "the notice is blanked and the screen waits again";
+      EXPECT_EQ(test::dump(with.last), test::dump(without.last)) << "the notice is blanked and the screen waits again";
       EXPECT_EQ(with.beeps, without.beeps + (site.beep ? 1 : 0));
       EXPECT_EQ(with.counts, without.counts + site.pause);
       break;
     }
     case Outcome::WaitEnds:
       EXPECT_FALSE(showsAt(without.last, site)) << "without a key the screen still waits";
-      EXPECT_TRUE(showsAt(with.last, site)) << with.last.dump();
+      EXPECT_TRUE(showsAt(with.last, site)) << test::dump(with.last);
       EXPECT_EQ(with.beeps, without.beeps);
       break;
   }

@@ -10,7 +10,7 @@
 
 #include "case_names.h"
 #include "course_outline.h"
-#include "data_files.h"
+#include "installation_files.h"
 #include "drawing.h"
 #include "harness.h"
 #include "job_class_change.h"
@@ -59,7 +59,7 @@ TEST_P(JobClassTable, EveryPlaceReadsTheSameLessons) {
     }
     // The test data's trainee of the class: the mark exactly where the
     // class leaves the lesson out.
-    EXPECT_EQ(fixture::trainee("ANN LEE", letter()).grades[n - 1] == "999", notTaken(n));
+    EXPECT_EQ(test::trainee("ANN LEE", letter()).grades[n - 1] == "999", notTaken(n));
     if (!notTaken(n)) taken.push_back(n);
   }
   // The final test draws from the lessons the class takes; no class, no pool.
@@ -81,7 +81,7 @@ TEST(JobClassChange, FromEachClassToEachFollowsTheTable) {
     for (std::size_t to = 0; to < letters.size(); ++to) {
       SCOPED_TRACE(std::string("from ") + letters[from] + " to " + letters[to]);
       const std::vector<std::string> grades(10, " 90");
-      file.buffer() = fixture::traineeRecord(fixture::trainee("ANN LEE", letters[from], grades, " 95"));
+      file.buffer() = test::traineeRecord(test::trainee("ANN LEE", letters[from], grades, " 95"));
       valdor::ApplyJobClass(file, static_cast<char>('1' + to));
       for (int n = 1; n <= 10; ++n) {
         const bool outBefore = valdor::lessonNotRequired(letters[from], n);

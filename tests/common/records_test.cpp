@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "harness.h"
-#include "data_files.h"
+#include "installation_files.h"
 #include "records.h"
 #include "text.h"
 #include "trainee_scan.h"
@@ -101,10 +101,10 @@ TEST_P(ScanTest, FindsTheFirstMatchingRecord) {
   test::ScratchDir dir;
   std::string bytes;
   for (const auto& name : c.names) {
-    fixture::Trainee t;
+    test::Trainee t;
     t.status = name.rfind("&", 0) == 0 ? "&" : "!";
     t.name = t.status == "&" ? name.substr(1) : name;
-    bytes += fixture::traineeRecord(t);
+    bytes += test::traineeRecord(t);
   }
   dir.write("CONFIG3.DAT", bytes + c.extraBytes);
   test::Session session;
@@ -115,7 +115,7 @@ TEST_P(ScanTest, FindsTheFirstMatchingRecord) {
   EXPECT_EQ(record, c.record) << c.what;
   EXPECT_EQ(used, c.used) << c.what;
   if (c.found) {
-    EXPECT_TRUE(valdor::sameName(valdor::TrimStoredName(file), c.typed)) << c.what;
+    EXPECT_TRUE(valdor::sameName(rt::trimRight(file.get(TraineeRecord::traineeName)), c.typed)) << c.what;
   }
   // The buffer holds the record found, or else the last whole record.
   const long inBuffer = c.found ? c.record : c.record - 1;
@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(SlotCount, IsTheFileLengthOver79) {
   test::ScratchDir dir;
-  dir.write("CONFIG3.DAT", fixture::emptySlots(3) + std::string(40, '&'));
+  dir.write("CONFIG3.DAT", test::emptySlots(3) + std::string(40, '&'));
   test::Session session;
   rt::RecordFile file = valdor::OpenTraineeFile(session.runtime());
   EXPECT_DOUBLE_EQ(valdor::slotCount(file), (3 * 79 + 40) / 79.0);

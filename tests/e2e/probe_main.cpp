@@ -16,6 +16,7 @@
 #include <string>
 #include <variant>
 
+#include "key_names.h"
 #include "program.h"
 
 namespace {
@@ -52,7 +53,7 @@ Block next(const Items& items) { return Block{{items.text, static_cast<float>(it
 
 std::string describe(Key k) {
   if (k.isChar()) return "CHAR " + std::to_string(k.ch);
-  return rt::keyName(k);
+  return test::keyName(k);
 }
 
 void drawText(Runtime& rt, const Items& items) {

@@ -14,7 +14,7 @@ namespace {
 
 using lessons_test::LessonRun;
 using lessons_test::spaces;
-using rt::KeyScript;
+using test::KeyScript;
 using valdor::lessonData;
 
 const struct Wording {
@@ -79,7 +79,7 @@ TEST(LessonErrorScreen, MissingQuizProgramShowsTheWordingAgainAndAgainUntilTheDi
       r.dir().program("SCORE");
     });
     const auto out = r.run(w.lesson, LessonRun::block("", "1"));
-    ASSERT_TRUE(out.exit) << r.screen().dump();
+    ASSERT_TRUE(out.exit) << test::dump(r.screen());
     EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::Chain);
     EXPECT_EQ(out.exit->dosName, "SCORE.COM");
     EXPECT_EQ(shown, 2);
@@ -103,7 +103,7 @@ TEST(LessonErrorScreen, MissingPictureShowsTheScreenInFortyColumnsThenThePicture
     // "a" left the error screen, "b" the picture: the first tutorial screen.
     const valdor::ScreenLine& first = lessonData(w.lesson).screens[0].lines[0];
     EXPECT_EQ(r.screen().mode(), rt::ScreenMode::Text80);
-    EXPECT_EQ(r.screen().text(first.row, first.col, first.text.size()), first.text) << r.screen().dump();
+    EXPECT_EQ(r.screen().text(first.row, first.col, first.text.size()), first.text) << test::dump(r.screen());
     EXPECT_EQ(r.screen().at(first.row, first.col).fg, 6);
   }
 }
@@ -123,7 +123,7 @@ TEST(LessonErrorScreen, DriveWithoutItsDiskShowsDiskNotReadyAndRetries) {
     r.dir().program("b/SCORE");
   });
   const auto out = r.run(5, LessonRun::block("", "2"));
-  ASSERT_TRUE(out.exit) << r.screen().dump();
+  ASSERT_TRUE(out.exit) << test::dump(r.screen());
   EXPECT_TRUE(shown);
   EXPECT_EQ(out.exit->dosName, "B:SCORE.COM");
 }

@@ -10,6 +10,7 @@
 #include "case_names.h"
 #include "lesson_program.h"
 #include "lesson_run.h"
+#include "runtime_probe.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ using lessons_test::LessonRun;
 using lessons_test::spaces;
 using rt::Key;
 using rt::KeyCode;
-using rt::KeyScript;
+using test::KeyScript;
 using rt::ProgramExit;
 using valdor::lessonData;
 
@@ -25,18 +26,6 @@ constexpr std::string_view kLesson1Heading = "HISTORICAL PERSPECTIVES / BASIC RE
 const int kLesson1Screens = 16;
 
 bool showsHeadingOfScreen1(rt::Screen& s) { return s.text(7, 19, kLesson1Heading.size()) == kLesson1Heading; }
-
-// Did any screen shown have `text` at (row, col)?
-bool wasShownAt(const LessonRun& r, int row, int col, std::string_view text) {
-  for (const std::string& dump : const_cast<LessonRun&>(r).display().shown()) {
-    std::size_t pos = 0;
-    for (int i = 1; i < row; ++i) pos = dump.find('\n', pos) + 1;
-    const std::string line = dump.substr(pos + 3, dump.find('\n', pos) - pos - 3);
-    if (line.size() >= static_cast<std::size_t>(col - 1) + text.size() && line.substr(col - 1, text.size()) == text)
-      return true;
-  }
-  return false;
-}
 
 // Columns 3 to 77 of a row inside the frame holding only `text` at `col`.
 std::string interior(int col, std::string_view text) {
@@ -70,14 +59,14 @@ TEST(LessonFlow, DisplayFlagGoodAloneShowsThePictureAndTheColours) {
         // No picture file exists: had the program opened one, the error
         // screen would stand here instead.
         EXPECT_EQ(r.screen().mode(), rt::ScreenMode::Text80);
-        EXPECT_TRUE(showsHeadingOfScreen1(r.screen())) << r.screen().dump();
+        EXPECT_TRUE(showsHeadingOfScreen1(r.screen())) << test::dump(r.screen());
       }
     }
     LessonRun r(KeyScript{}.type(c.picture ? "p" : ""));
     if (c.picture) r.installPicture(1);
     ASSERT_TRUE(r.run(1, LessonRun::block(c.flag, "3")).scriptExhausted);
     EXPECT_EQ(r.screen().mode(), rt::ScreenMode::Text80);
-    EXPECT_TRUE(showsHeadingOfScreen1(r.screen())) << r.screen().dump();
+    EXPECT_TRUE(showsHeadingOfScreen1(r.screen())) << test::dump(r.screen());
     for (auto [row, col] : {std::pair{4, 35}, std::pair{7, 19}, std::pair{1, 1}, std::pair{23, 25}}) {
       EXPECT_EQ(r.screen().at(row, col).fg, c.fg) << row << "," << col;
       EXPECT_EQ(r.screen().at(row, col).bg, c.bg) << row << "," << col;
@@ -113,7 +102,7 @@ TEST(LessonFlow, DriveSetupCodeChoosesPictureDiskTextsAndQuizName) {
     r.installPicture(1, c.pictureOnDriveB);
     const auto block = LessonRun::block("GOOD", c.code);
     const auto out = r.run(1, block);
-    ASSERT_TRUE(out.exit) << r.screen().dump();
+    ASSERT_TRUE(out.exit) << test::dump(r.screen());
     EXPECT_EQ(out.exit->kind, ProgramExit::Kind::Chain);
     EXPECT_EQ(out.exit->dosName, c.chainedAs);
     EXPECT_EQ(out.exit->path, std::string(c.chainedAs).starts_with("B:") ? "b/SCORE" : "./SCORE");
@@ -144,7 +133,7 @@ TEST(LessonFlow, OnlyTheSpaceBarPagesAndTypedAheadSpacesPageOneScreenEach) {
                     .key(Key::extended(KeyCode::Up))
                     .key(Key::extended(KeyCode::PageDown)));
     ASSERT_TRUE(r.run(1, LessonRun::block("", "3")).scriptExhausted);
-    EXPECT_TRUE(showsHeadingOfScreen1(r.screen())) << r.screen().dump();
+    EXPECT_TRUE(showsHeadingOfScreen1(r.screen())) << test::dump(r.screen());
     EXPECT_EQ(r.display().beeps(), 0);
     EXPECT_EQ(r.countsSinceStart(), 0) << "no notice, no pause";
     EXPECT_EQ(r.screen().rowText(20), std::string(1, ' ') + "\xB3" + std::string(75, ' ') + "\xB3");
@@ -153,15 +142,15 @@ TEST(LessonFlow, OnlyTheSpaceBarPagesAndTypedAheadSpacesPageOneScreenEach) {
     LessonRun r(KeyScript{}.ahead("   "));
     ASSERT_TRUE(r.run(1, LessonRun::block("", "3")).scriptExhausted);
     const auto& screen4 = lessonData(1).screens[3].lines[0];
-    EXPECT_EQ(r.screen().text(screen4.row, screen4.col, screen4.text.size()), screen4.text) << r.screen().dump();
-    EXPECT_EQ(r.runtime().typeAhead(), 0u);
+    EXPECT_EQ(r.screen().text(screen4.row, screen4.col, screen4.text.size()), screen4.text) << test::dump(r.screen());
+    EXPECT_EQ(test::RuntimeProbe::typeAhead(r.runtime()), 0u);
   }
   {
     // The whole lesson and the menu choice typed ahead: nothing is lost.
     LessonRun r(KeyScript{}.ahead(std::string(kLesson1Screens, ' ') + "3"));
     r.installPrograms();
     const auto out = r.run(1, LessonRun::block("", "3"));
-    ASSERT_TRUE(out.exit) << r.screen().dump();
+    ASSERT_TRUE(out.exit) << test::dump(r.screen());
     EXPECT_EQ(out.exit->kind, ProgramExit::Kind::Start);
   }
 }
@@ -177,11 +166,11 @@ TEST(LessonFlow, ReviewShowsTheFirstScreenAgainWithoutThePictureAndDropsTheEnter
   r.when("1.  Review", 1, [&] { std::filesystem::remove(r.dir().path() + "/LES1.GRF"); });
   ASSERT_TRUE(r.run(1, LessonRun::block("GOOD", "1")).scriptExhausted);
   EXPECT_EQ(r.screen().mode(), rt::ScreenMode::Text80);
-  EXPECT_TRUE(showsHeadingOfScreen1(r.screen())) << r.screen().dump();
+  EXPECT_TRUE(showsHeadingOfScreen1(r.screen())) << test::dump(r.screen());
   EXPECT_EQ(r.screen().at(7, 19).fg, 6);
   EXPECT_EQ(r.screen().at(7, 19).bg, 1);
   EXPECT_EQ(r.screen().border(), 2);
-  EXPECT_EQ(r.runtime().typeAhead(), 0u);
+  EXPECT_EQ(test::RuntimeProbe::typeAhead(r.runtime()), 0u);
 }
 
 // A wrong key at the closing menu or at the disk prompt: its notice, its
@@ -211,9 +200,9 @@ TEST_P(WrongKeyAtMenuOrDiskPrompt, ShowsItsNoticeAndTheNextChoiceIsTaken) {
   LessonRun r(keys);
   r.installPrograms();
   const auto out = r.run(1, LessonRun::block("", c.code));
-  ASSERT_TRUE(out.exit) << r.screen().dump();
+  ASSERT_TRUE(out.exit) << test::dump(r.screen());
   EXPECT_EQ(out.exit->kind, c.exit) << "the choice after the wrong key is taken";
-  EXPECT_TRUE(wasShownAt(r, c.noticeRow, c.noticeCol, c.notice));
+  EXPECT_TRUE(r.wasShown(c.noticeRow, c.noticeCol, c.notice));
   EXPECT_EQ(r.display().beeps(), c.beeps);
   EXPECT_EQ(r.countsSinceStart(), c.counts) << c.why;
 }
@@ -235,28 +224,36 @@ INSTANTIATE_TEST_SUITE_P(
                      "INCORRECT ENTRY, TRY AGAIN", 1, 4000, ProgramExit::Kind::Chain, "one notice"}),
     test::namedBy([](const WrongKeyCase& c) { return std::string(c.where); }));
 
-TEST(LessonFlow, AnEnterTypedAfterTheQuizChoiceIsAWrongKeyUnlessOnAHardDisk) {
-  const struct {
-    const char* code;
-    int beeps;
-    double counts;
-  } cases[] = {{"1", 1, 3000}, {"2", 1, 3000}, {"", 1, 3000}, {"3", 0, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(std::string("drive set-up code '") + c.code + "'");
-    KeyScript keys = spaces(static_cast<int>(lessonData(7).screens.size()));
-    // Typed at once after the "2", so it is in the type-ahead before the
-    // prompt asks.
-    keys.type("2").ahead("\r");
-    if (c.beeps) keys.type("1");
-    LessonRun r(keys);
-    r.installPrograms();
-    const auto out = r.run(7, LessonRun::block("", c.code));
-    ASSERT_TRUE(out.exit) << r.screen().dump();
-    EXPECT_EQ(out.exit->kind, ProgramExit::Kind::Chain);
-    EXPECT_EQ(r.display().beeps(), c.beeps);
-    EXPECT_EQ(r.countsSinceStart(), c.counts);
-  }
+struct EnterAfterChoiceCase {
+  const char* code;  // drive set-up code
+  int beeps;
+  double counts;
+};
+
+class EnterAfterTheQuizChoice : public testing::TestWithParam<EnterAfterChoiceCase> {};
+
+TEST_P(EnterAfterTheQuizChoice, IsAWrongKeyUnlessOnAHardDisk) {
+  const EnterAfterChoiceCase& c = GetParam();
+  KeyScript keys = spaces(static_cast<int>(lessonData(7).screens.size()));
+  // Typed at once after the "2", so it is in the type-ahead before the
+  // prompt asks.
+  keys.type("2").ahead("\r");
+  if (c.beeps) keys.type("1");
+  LessonRun r(keys);
+  r.installPrograms();
+  const auto out = r.run(7, LessonRun::block("", c.code));
+  ASSERT_TRUE(out.exit) << test::dump(r.screen());
+  EXPECT_EQ(out.exit->kind, ProgramExit::Kind::Chain);
+  EXPECT_EQ(r.display().beeps(), c.beeps);
+  EXPECT_EQ(r.countsSinceStart(), c.counts);
 }
+
+INSTANTIATE_TEST_SUITE_P(Lesson7, EnterAfterTheQuizChoice,
+                         testing::Values(EnterAfterChoiceCase{"1", 1, 3000}, EnterAfterChoiceCase{"2", 1, 3000},
+                                         EnterAfterChoiceCase{"", 1, 3000}, EnterAfterChoiceCase{"3", 0, 0}),
+                         test::namedBy([](const EnterAfterChoiceCase& c) {
+                           return std::string("drive set-up code ") + (*c.code ? c.code : "empty");
+                         }));
 
 TEST(LessonFlow, QuitStartsTheMenuProgramInTextModeWithNothingHandedOver) {
   KeyScript keys = KeyScript{}.type("p");
@@ -281,7 +278,7 @@ TEST(LessonFlow, StartedWithoutABlockTheQuizIsChainedFromDriveB) {
   r.installPrograms();
   // A program started from the prompt sees an empty block.
   const auto out = r.run(5, rt::Block{});
-  ASSERT_TRUE(out.exit) << r.screen().dump();
+  ASSERT_TRUE(out.exit) << test::dump(r.screen());
   EXPECT_EQ(out.exit->dosName, "B:SCORE.COM");
   EXPECT_EQ(r.screen().text(10, 3, 75), interior(3, "")) << "no instruction";
   EXPECT_EQ(r.display().beeps(), 1);

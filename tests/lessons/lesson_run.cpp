@@ -6,10 +6,17 @@
 
 namespace lessons_test {
 
-LessonRun::LessonRun(rt::KeyScript script) : display_(clock_, std::move(script)) {
-  display_.record(true);
-  settings_ = test::Session::quickSettings();
-  settings_.driveB = "b";
+namespace {
+// Drive B is the directory "b" of the installation.
+rt::Settings withDriveB() {
+  rt::Settings s = test::Session::quickSettings();
+  s.driveB = "b";
+  return s;
+}
+}  // namespace
+
+LessonRun::LessonRun(test::KeyScript script) : session_(std::move(script), withDriveB()) {
+  session_.display().record(true);
   std::filesystem::create_directory(dir_.path() + "/b");
 }
 
@@ -29,20 +36,9 @@ void LessonRun::installPicture(int lesson, bool onDriveB) const {
   dir_.write(std::string(onDriveB ? "b/" : "") + "LES" + std::to_string(lesson) + ".GRF", pictureBytes());
 }
 
-test::Session::Outcome LessonRun::run(int lesson, rt::Block block) {
-  rt_ = std::make_unique<rt::Runtime>(display_, clock_, settings_, std::move(block));
-  start_ = clock_.now();
-  test::Session::Outcome out;
-  try {
-    valdor::RunLesson(*rt_, valdor::lessonData(lesson));
-  } catch (const rt::ProgramExit& e) {
-    out.exit = e;
-  } catch (const rt::ScriptExhausted&) {
-    out.scriptExhausted = true;
-  } catch (const rt::FatalRuntimeError& e) {
-    out.fatal = e;
-  }
-  return out;
+test::Outcome LessonRun::run(int lesson, rt::Block block) {
+  return session_.run([lesson](rt::Runtime& rt) { valdor::RunLesson(rt, valdor::lessonData(lesson)); },
+                      std::move(block));
 }
 
 valdor::CommonBlock LessonRun::block(std::string displayFlag, std::string driveSetupCode) {
@@ -56,9 +52,9 @@ valdor::CommonBlock LessonRun::block(std::string displayFlag, std::string driveS
   b.lessonNumber = 11;
   b.scorePercent = 90;
   b.driveSetupCode = std::move(driveSetupCode);
-  b.sessionDate = "04-25-1994";
+  b.sessionDate = test::kClockDate;
   b.jobClass = "W";
-  b.printerType = "MATRIX";
+  b.printerType = test::kPrinterType;
   b.printerStartCodes = "027064";
   b.emphasisOnCodes = "027069";
   b.emphasisOffCodes = "027070";
@@ -67,12 +63,8 @@ valdor::CommonBlock LessonRun::block(std::string displayFlag, std::string driveS
   return b;
 }
 
-double LessonRun::countsSinceStart() const {
-  return static_cast<double>((clock_.now() - start_).count()) / static_cast<double>(settings_.countMicros);
-}
-
-rt::KeyScript spaces(int n) {
-  rt::KeyScript s;
+test::KeyScript spaces(int n) {
+  test::KeyScript s;
   for (int i = 0; i < n; ++i) s.space();
   return s;
 }

@@ -16,7 +16,7 @@ namespace lessons_test {
 
 class LessonRun {
  public:
-  explicit LessonRun(rt::KeyScript script = {});
+  explicit LessonRun(test::KeyScript script = {});
 
   // Scratch installation: VLD and SCORE in the current directory, SCORE on
   // drive B too (directory "b").
@@ -26,32 +26,30 @@ class LessonRun {
   static std::string pictureBytes();
 
   void when(std::string needle, int nth, std::function<void()> action) {
-    display_.when(std::move(needle), nth, std::move(action));
+    session_.display().when(std::move(needle), nth, std::move(action));
   }
-  test::Session::Outcome run(int lesson, const valdor::CommonBlock& block) { return run(lesson, block.toBlock()); }
-  test::Session::Outcome run(int lesson, rt::Block block);
+  test::Outcome run(int lesson, const valdor::CommonBlock& block) { return run(lesson, block.toBlock()); }
+  test::Outcome run(int lesson, rt::Block block);
   // The block of a course run: display flag and drive set-up code as
   // given, the other items filled so that a change would show.
   static valdor::CommonBlock block(std::string displayFlag, std::string driveSetupCode);
 
-  rt::Screen& screen() { return rt_->screen(); }
-  rt::Runtime& runtime() { return *rt_; }
-  rt::VirtualClock& clock() { return clock_; }
-  rt::HeadlessDisplay& display() { return display_; }
+  rt::Screen& screen() { return session_.screen(); }
+  rt::Runtime& runtime() { return session_.runtime(); }
+  rt::VirtualClock& clock() { return session_.clock(); }
+  test::HeadlessDisplay& display() { return session_.display(); }
   const test::ScratchDir& dir() const { return dir_; }
   // Counts elapsed on the virtual clock since the start of the run.
-  double countsSinceStart() const;
+  double countsSinceStart() const { return session_.counts(); }
+  // Whether some screen shown held `text` at row, col.
+  bool wasShown(int row, int col, std::string_view text) const { return session_.wasShown(row, col, text); }
 
  private:
   test::ScratchDir dir_;
-  rt::VirtualClock clock_;
-  rt::HeadlessDisplay display_;
-  rt::Settings settings_;
-  std::unique_ptr<rt::Runtime> rt_;
-  rt::Micros start_{0};
+  test::Session session_;
 };
 
 // Keys that page through the first n tutorial screens.
-rt::KeyScript spaces(int n);
+test::KeyScript spaces(int n);
 
 }  // namespace lessons_test

@@ -13,7 +13,7 @@ namespace {
 
 using lessons_test::LessonRun;
 using lessons_test::spaces;
-using rt::KeyScript;
+using test::KeyScript;
 using valdor::lessonData;
 
 constexpr const char* kCompleted = "You have completed the tutorial for this lesson.";
@@ -130,7 +130,7 @@ TEST(LessonValues, NoticesPausesErrorWordingAndTheLessonNumberHandedToTheQuiz) {
       r.dir().program("SCORE");
     });
     const auto out = r.run(v.lesson, LessonRun::block("", "1"));
-    ASSERT_TRUE(out.exit) << r.screen().dump();
+    ASSERT_TRUE(out.exit) << test::dump(r.screen());
     EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::Chain);
     EXPECT_EQ(out.exit->dosName, "SCORE.COM");
     ASSERT_TRUE(out.exit->block);
@@ -148,14 +148,10 @@ TEST(LessonValues, NoticesPausesErrorWordingAndTheLessonNumberHandedToTheQuiz) {
     EXPECT_EQ(file18, (v.file18 + std::string(56, ' ')).substr(0, 56));
     EXPECT_EQ(file20, (v.file20 + std::string(43, ' ')).substr(0, 43));
     // The notices as they stood during their pauses.
-    bool menuNotice = false, swapNotice = false;
-    for (const std::string& dump : r.display().shown()) {
-      menuNotice |= dump.find("\n20|" + std::string(1, ' ') + "\xB3" + std::string(27, ' ') + v.notice + "#") !=
-                    std::string::npos;
-      swapNotice |= dump.find("\n17| \xB3" + std::string(17, ' ') + kComma + "#") != std::string::npos;
-    }
-    EXPECT_TRUE(menuNotice) << "menu notice at row 20, column 30";
-    EXPECT_TRUE(swapNotice) << "disk-swap notice at row 17, column 20";
+    EXPECT_TRUE(r.wasShown(20, 1, " \xB3" + std::string(27, ' ') + v.notice + "#"))
+        << "menu notice at row 20, column 30";
+    EXPECT_TRUE(r.wasShown(17, 1, " \xB3" + std::string(17, ' ') + kComma + "#"))
+        << "disk-swap notice at row 17, column 20";
   }
 }
 
@@ -167,7 +163,7 @@ TEST(LessonValues, TwoDriveInstructionNamesDriveB) {
     LessonRun r(keys);
     r.installPrograms();
     const auto out = r.run(v.lesson, LessonRun::block("", "2"));
-    ASSERT_TRUE(out.exit) << r.screen().dump();
+    ASSERT_TRUE(out.exit) << test::dump(r.screen());
     EXPECT_EQ(out.exit->dosName, "B:SCORE.COM");
     const std::string text = v.twoDrives;
     EXPECT_EQ(r.screen().text(10, 12, text.size() + 1), text + " ");

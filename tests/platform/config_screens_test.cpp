@@ -16,7 +16,7 @@
 
 namespace {
 
-using rt::KeyScript;
+using test::KeyScript;
 
 constexpr const char* kDataFiles[] = {"CONFIG1.DAT", "CONFIG2.DAT", "CONFIG3.DAT", "LPT1.PRN"};
 
@@ -38,7 +38,7 @@ class ConfigScreens : public ::testing::Test {
  protected:
   ConfigScreens() { dir.program("VLD"); }
 
-  test::Session::Outcome run(KeyScript keys, const valdor::config::SaveHook& hook = {}) {
+  test::Outcome run(KeyScript keys, const valdor::config::SaveHook& hook = {}) {
     session = std::make_unique<test::Session>(std::move(keys));
     session->display().record(true);
     return session->run([&](rt::Runtime& rt) { valdor::config::RunConfig(rt, failure, hook); });
@@ -49,11 +49,7 @@ class ConfigScreens : public ::testing::Test {
     return k;
   }
   std::string text(int row, int col, int len) const { return session->text(row, col, len); }
-  bool wasShown(int row, int col, std::string_view want) const {
-    for (const rt::Screen& s : session->display().shownScreens())
-      if (s.text(row, col, static_cast<int>(want.size())) == want) return true;
-    return false;
-  }
+  bool wasShown(int row, int col, std::string_view want) const { return session->wasShown(row, col, want); }
   std::map<std::string, std::string> files() const {
     std::map<std::string, std::string> out;
     for (const auto& e : std::filesystem::directory_iterator(dir.path()))

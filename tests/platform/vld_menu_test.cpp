@@ -8,18 +8,19 @@
 #include <utility>
 
 #include "harness.h"
+#include "key_names.h"
 #include "vld_menu.h"
 
 namespace {
 
-using rt::KeyScript;
+using test::KeyScript;
 
 class VldMenu : public ::testing::Test {
  protected:
   VldMenu() {
     for (const char* p : {"MAIN", "ADMIN", "CONFIG"}) dir.program(p);
   }
-  test::Session::Outcome run(KeyScript keys) {
+  test::Outcome run(KeyScript keys) {
     session = std::make_unique<test::Session>(std::move(keys));
     session->display().record(true);
     return session->run(valdor::vld::RunMenu);
@@ -74,7 +75,7 @@ TEST_F(VldMenu, AnyOtherKeyGetsTheNoticeForItsPauseAndTheMenuWaitsAgain) {
   const rt::Key keys[] = {rt::Key::character('5'), rt::Key::character('0'), rt::Key::character('x'),
                           rt::Key::character(13), rt::Key::character(' '), rt::Key::function(1)};
   for (const rt::Key& k : keys) {
-    SCOPED_TRACE(rt::keyName(k));
+    SCOPED_TRACE(test::keyName(k));
     ASSERT_TRUE(run(KeyScript{}).scriptExhausted);
     const std::string menu = session->dump();
     ASSERT_TRUE(run(KeyScript{}.key(k)).scriptExhausted);
@@ -83,7 +84,7 @@ TEST_F(VldMenu, AnyOtherKeyGetsTheNoticeForItsPauseAndTheMenuWaitsAgain) {
     for (const rt::Screen& s : session->display().shownScreens())
       if (s.text(22, 27, 26) == "INCORRECT ENTRY, TRY AGAIN" && s.at(22, 27).fg == 3) noticeShown = true;
     EXPECT_TRUE(noticeShown);
-    EXPECT_DOUBLE_EQ(static_cast<double>(session->clock().now().count()) / 250.0, 1500);
+    EXPECT_DOUBLE_EQ(static_cast<double>(session->clock().now().count()) / test::kCountMicros, 1500);
     EXPECT_EQ(session->dump(), menu) << "the notice is gone and the menu is as it was";
   }
 }
@@ -141,7 +142,7 @@ TEST_F(VldMenu, AProgramThisAccountMayNotRunIsRefusedAndTheMenuComesBack) {
     EXPECT_EQ(session->screen().at(13, 21).bg, 0);
     EXPECT_EQ(text(2, 2, 1), "\xDA") << "in the menu's frame";
     EXPECT_EQ(session->display().beeps(), 1);
-    EXPECT_EQ(session->screen().find("F I L E"), std::make_pair(0, 0));
+    EXPECT_EQ(test::find(session->screen(), "F I L E"), std::make_pair(0, 0));
     // Any key: the menu again, and the other programs still start.
     ASSERT_TRUE(run(KeyScript{}.type(c.key).type("x")).scriptExhausted);
     EXPECT_EQ(text(19, 30, 21), " Select 1, 2, 3 or 4 ");
@@ -172,7 +173,7 @@ TEST_F(VldMenu, AHundredKeysAtOnceHoldUpTheChoiceOnlyForTheNoticesOfSixteen) {
   const auto out = run(KeyScript{}.ahead(std::string(100, 'x')).type("4"));
   ASSERT_TRUE(out.exit);
   EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::End);
-  EXPECT_DOUBLE_EQ(static_cast<double>(session->clock().now().count()) / 250.0, 16 * 1500);
+  EXPECT_DOUBLE_EQ(static_cast<double>(session->clock().now().count()) / test::kCountMicros, 16 * 1500);
   EXPECT_EQ(session->display().beeps(), 16 + 84) << "a beep per notice, the bell per key refused";
 }
 

@@ -22,7 +22,7 @@ TEST_P(CountSetting, GivesTheLengthOfEveryPauseOrIsIgnored) {
   ::unsetenv("VALDOR_COUNT_US");
   // The programs' longest wait, run out; then a pause of as many counts.
   constexpr long long kCounts = 75371;
-  test::Session s(rt::KeyScript().idle(), settings);
+  test::Session s(test::KeyScript().idle(), settings);
   EXPECT_FALSE(s.runtime().waitCounts(kCounts));
   EXPECT_EQ(s.clock().now(), rt::Micros(kCounts * GetParam().microsEach));
   s.runtime().pause(kCounts);

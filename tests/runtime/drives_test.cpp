@@ -11,14 +11,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-int codeOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.code();
-  }
-  return 0;
-}
+using test::codeOf;
 
 TEST(Drives, NamesResolveInTheirDriveWithoutRegardToCase) {
   test::ScratchDir dir;

@@ -5,12 +5,13 @@
 #include <tuple>
 
 #include "harness.h"
+#include "runtime_probe.h"
 #include "case_names.h"
 
 namespace {
 
 using rt::Key;
-using rt::KeyScript;
+using test::KeyScript;
 
 TEST(Keyboard, WaitForTheSpaceBarDropsEveryOtherKey) {
   test::Session s(KeyScript().type("ab\r").fn(3).space().type("z"));
@@ -71,8 +72,8 @@ TEST(Keyboard, KeysTypedDuringAPauseStayInTheTypeAhead) {
   test::Session s(KeyScript().ahead("12"));
   const auto before = s.clock().now();
   s.runtime().pause(3000);
-  EXPECT_EQ(s.clock().now() - before, rt::Micros(3000 * 250));
-  EXPECT_EQ(s.runtime().typeAhead(), 2u);
+  EXPECT_EQ(s.clock().now() - before, rt::Micros(3000 * test::kCountMicros));
+  EXPECT_EQ(test::RuntimeProbe::typeAhead(s.runtime()), 2u);
   EXPECT_EQ(s.runtime().waitKey(), Key::character('1'));
 }
 
@@ -88,7 +89,7 @@ TEST(Keyboard, AWaitOfCountsEndsAtAKeyAndConsumesIt) {
   EXPECT_EQ(s.runtime().waitCounts(75371), Key::character('q'));
   const auto before = s.clock().now();
   EXPECT_FALSE(s.runtime().waitCounts(75371));
-  EXPECT_EQ(s.clock().now() - before, rt::Micros(75371LL * 250));
+  EXPECT_EQ(s.clock().now() - before, rt::Micros(75371LL * test::kCountMicros));
   EXPECT_EQ(s.runtime().waitKey(), Key::character('r'));
 }
 
@@ -134,7 +135,7 @@ TEST(Keyboard, ATrappedKeyDuringAnUnbrokenStepIsRaisedOnceTheStepIsDone) {
     EXPECT_EQ(t.key, Key::function(2));
   }
   EXPECT_EQ(read, Key::character('x'));
-  EXPECT_EQ(s.clock().now(), rt::Micros(10 * 250));
+  EXPECT_EQ(s.clock().now(), rt::Micros(10 * test::kCountMicros));
 
   struct Failed {};
   auto failingStep = [&] {
@@ -165,13 +166,13 @@ const IntakeCase kIntakes[] = {
     {"wait of counts", [](Key f) { return KeyScript().key(f).idle().type("x"); },
      [](test::Session& s) {
        EXPECT_FALSE(s.runtime().waitCounts(100));
-       EXPECT_EQ(s.clock().now(), rt::Micros(100 * 250));
+       EXPECT_EQ(s.clock().now(), rt::Micros(100 * test::kCountMicros));
        EXPECT_EQ(s.runtime().waitCounts(100), Key::character('x'));
      }},
     {"pause", [](Key f) { return KeyScript().aheadKey(f).ahead("x"); },
      [](test::Session& s) {
        s.runtime().pause(10);
-       EXPECT_EQ(s.runtime().typeAhead(), 1u);
+       EXPECT_EQ(test::RuntimeProbe::typeAhead(s.runtime()), 1u);
        EXPECT_EQ(s.runtime().waitKey(), Key::character('x'));
      }},
     {"flush", [](Key f) { return KeyScript().aheadKey(f).ahead("x").type("y"); },
@@ -234,7 +235,7 @@ TEST_P(UnsilencedFunctionKey, ArrivesAsAKey) {
   EXPECT_EQ(s.runtime().inkey(), f);
   EXPECT_EQ(s.runtime().waitCounts(100), f);
   s.runtime().pause(10);
-  EXPECT_EQ(s.runtime().typeAhead(), 1u);
+  EXPECT_EQ(test::RuntimeProbe::typeAhead(s.runtime()), 1u);
   EXPECT_EQ(s.runtime().waitKey(), f);
   // Silenced and then given back its key.
   s.runtime().silence(f, true);
@@ -250,13 +251,16 @@ INSTANTIATE_TEST_SUITE_P(Keys, UnsilencedFunctionKey, testing::Values(3, 5, 10),
 // takes nothing off the time and adds nothing to it.
 TEST(Keyboard, ASilencedKeyPartWayThroughATimedWaitLeavesItsLengthAsItWas) {
   const Key f5 = Key::function(5);
-  test::Session s(KeyScript().keyAfter(rt::Micros(40 * 250), f5).idle().keyAfter(rt::Micros(30 * 250), f5));
+  test::Session s(KeyScript()
+                      .keyAfter(rt::Micros(40 * test::kCountMicros), f5)
+                      .idle()
+                      .keyAfter(rt::Micros(30 * test::kCountMicros), f5));
   s.runtime().silence(f5, true);
   EXPECT_FALSE(s.runtime().waitCounts(100));
-  EXPECT_EQ(s.clock().now(), rt::Micros(100 * 250));
+  EXPECT_EQ(s.clock().now(), rt::Micros(100 * test::kCountMicros));
   s.runtime().pause(100);
-  EXPECT_EQ(s.clock().now(), rt::Micros(200 * 250));
-  EXPECT_EQ(s.runtime().typeAhead(), 0u);
+  EXPECT_EQ(s.clock().now(), rt::Micros(200 * test::kCountMicros));
+  EXPECT_EQ(test::RuntimeProbe::typeAhead(s.runtime()), 0u);
   EXPECT_EQ(s.display().stepsLeft(), 0u) << "both keys came";
 }
 
@@ -266,14 +270,14 @@ TEST(Keyboard, TheTypeAheadHoldsFifteenKeysAndRefusesTheRestWithTheBell) {
   const std::string typed = "abcdefghijklmnopqrst";  // 20 keys
   test::Session s(KeyScript().ahead(typed).type("Z"));
   s.runtime().pause(10);
-  EXPECT_EQ(s.runtime().typeAhead(), rt::Runtime::kTypeAheadKeys);
+  EXPECT_EQ(test::RuntimeProbe::typeAhead(s.runtime()), rt::Runtime::kTypeAheadKeys);
   EXPECT_EQ(s.display().beeps(), 5);
   for (char c : typed.substr(0, 15)) EXPECT_EQ(s.runtime().waitKey(), Key::character(c));
   EXPECT_EQ(s.runtime().waitKey(), Key::character('Z')) << "the keys refused are gone";
   // Room again once the program has read them.
   s.display().add(KeyScript().ahead("12"));
   s.runtime().pause(10);
-  EXPECT_EQ(s.runtime().typeAhead(), 2u);
+  EXPECT_EQ(test::RuntimeProbe::typeAhead(s.runtime()), 2u);
   EXPECT_EQ(s.display().beeps(), 5);
 }
 
@@ -302,14 +306,9 @@ TEST(Keyboard, ALineTypedInOnePieceWhileItIsReadIsTakenWhole) {
   EXPECT_EQ(s.display().beeps(), 0);
 }
 
-TEST(Keyboard, TheOldKeyTextOfExtendedKeys) {
-  EXPECT_EQ(rt::keyText(Key::function(1)), std::string("\0;", 2));
-  EXPECT_EQ(rt::keyText(Key::character('1')), "1");
-}
-
 TEST(Keyboard, AnExhaustedScriptEndsTheTestInsteadOfHanging) {
   test::Session s;
-  EXPECT_THROW(s.runtime().waitKey(), rt::ScriptExhausted);
+  EXPECT_THROW(s.runtime().waitKey(), test::ScriptExhausted);
 }
 
 }  // namespace
@@ -319,7 +318,7 @@ namespace {
 // The error screen waits for any key; a trapped key is one of them there.
 TEST(Keyboard, OnTheErrorScreenATrappedKeyIsAKey) {
   test::ScratchDir dir;
-  test::Session s(rt::KeyScript().fn(1));
+  test::Session s(test::KeyScript().fn(1));
   s.runtime().trap(rt::Key::function(1), true);
   rt::Key seen{};
   s.runtime().onError([&](int) {

@@ -19,6 +19,7 @@
 #include "harness.h"
 #include "ignore_result.h"
 #include "print_command_stub.h"
+#include "runtime_probe.h"
 #include "case_names.h"
 
 namespace {
@@ -86,7 +87,7 @@ TEST(Printer, TheRetrySendsTheFailedLineAgain) {
     return rt::ErrorAction::Retry;
   });
   rt.lprint("LINE 1");
-  rt.printer().close();
+  test::RuntimeProbe::printer(rt).close();
   fs::remove_all("lpt");
   rt.lprint("LINE 2");
   rt.lprint("LINE 3");

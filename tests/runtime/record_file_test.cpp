@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <optional>
 
 #include "errors.h"
 #include "harness.h"
@@ -16,14 +17,7 @@ constexpr rt::Field kStatus{0, 1};
 constexpr rt::Field kName{1, 5};
 constexpr rt::Field kWhole{0, 8};
 
-int codeOf(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const rt::RuntimeError& e) {
-    return e.code();
-  }
-  return 0;
-}
+using test::codeOf;
 
 TEST(RecordFile, AnAbsentFileIsCreatedEmpty) {
   test::ScratchDir dir;
@@ -58,13 +52,16 @@ TEST(RecordFile, AWritePastTheEndIsRefusedAndTheFileStaysAsItWas) {
   EXPECT_EQ(dir.read("T.DAT"), "&AAAAA..");
 }
 
-TEST(RecordFile, TheConfigurationRoutineMayExtendTheFile) {
+TEST(RecordFile, AFileThatGrewWhileOpenTakesWritesUpToItsNewEnd) {
   test::ScratchDir dir;
-  rt::RecordFile f("T.DAT", 8, rt::RecordFile::Growth::MayExtend);
-  f.set(kWhole, "&       ");
-  f.write(1);
+  dir.write("T.DAT", "&AAAAA..");
+  rt::RecordFile f("T.DAT", 8);
+  dir.write("T.DAT", "&AAAAA..&BBBBB..");  // a slot added meanwhile
+  f.set(kWhole, "!XXXXX..");
   f.write(2);
   EXPECT_EQ(f.wholeRecords(), 2);
+  EXPECT_EQ(codeOf([&] { f.write(3); }), rt::err::BadRecordNumber);
+  EXPECT_EQ(dir.read("T.DAT"), "&AAAAA..!XXXXX..");
 }
 
 TEST(RecordFile, APartialLastRecordIsNotAWholeRecordAndReadsPaddedWithBlanks) {
@@ -120,11 +117,10 @@ TEST(RecordFile, AReadAfterTheUnlockSeesWhatAnotherWriterWrote) {
 TEST(RecordFile, ARecordCutShortIsReadAgainOnceItIsWhole) {
   test::ScratchDir dir;
   dir.write("T.DAT", "&AAAAA..!BB");
-  rt::RecordFile a("T.DAT", 8), b("T.DAT", 8, rt::RecordFile::Growth::MayExtend);
+  rt::RecordFile a("T.DAT", 8);
   a.read(2);
   EXPECT_EQ(a.buffer(), "!BB     ");
-  b.set(kWhole, "!BBBBB..");
-  b.write(2);
+  dir.write("T.DAT", "&AAAAA..!BBBBB..");  // another writer ends the record
   a.read(2);
   EXPECT_EQ(a.buffer(), "!BBBBB..");
 }
@@ -205,10 +201,22 @@ TEST(RecordFile, TheLockMakesAnotherProcessWait) {
 
 namespace {
 
+// The full disk is /dev/full, which has no records to write over: the file
+// is opened for reading only and its name then given to /dev/full, which
+// the write opens again for writing.
 TEST(RecordFile, AWriteToAFullDiskFails) {
-  rt::RecordFile f("/dev/full", 8, rt::RecordFile::Growth::MayExtend);
-  f.set(kWhole, "!XXXXX..");
-  EXPECT_EQ(codeOf([&] { f.write(1); }), rt::err::DiskFull);
+  test::ScratchDir dir;
+  dir.write("T.DAT", "&AAAAA..");
+  std::optional<rt::RecordFile> f;
+  {
+    test::WriteRefusal refusal(dir.path() + "/T.DAT");
+    ASSERT_TRUE(refusal.refused());
+    f.emplace("T.DAT", 8);
+  }
+  std::filesystem::remove("T.DAT");
+  std::filesystem::create_symlink("/dev/full", "T.DAT");
+  f->set(kWhole, "!XXXXX..");
+  EXPECT_EQ(codeOf([&] { f->write(1); }), rt::err::DiskFull);
 }
 
 }  // namespace

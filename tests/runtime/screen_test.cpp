@@ -6,7 +6,8 @@ namespace {
 
 TEST(Screen, WritesAtTheCursorInTheCurrentColours) {
   rt::Screen s;
-  s.setColor(6, 1);
+  s.setForeground(6);
+  s.setBackground(1);
   s.writeAt(4, 35, "LESSON ONE", true);
   EXPECT_EQ(s.text(4, 35, 10), "LESSON ONE");
   EXPECT_EQ(s.at(4, 35).fg, 6);
@@ -50,7 +51,8 @@ TEST(Screen, ALineEndOnTheLastRowScrolls) {
 TEST(Screen, ClearFillsWithTheBackgroundAndHomesTheCursor) {
   rt::Screen s;
   s.writeAt(5, 5, "X", false);
-  s.setColor(3, 4);
+  s.setForeground(3);
+  s.setBackground(4);
   s.clear();
   EXPECT_EQ(s.at(5, 5).ch, ' ');
   EXPECT_EQ(s.at(5, 5).bg, 4);

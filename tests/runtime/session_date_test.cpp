@@ -64,7 +64,7 @@ TEST_P(DateAcrossSummerTime, ShowsTheDayThatWasSet) {
   const ZoneCase& c = GetParam();
   TimeZone zone(c.zone);
   rt::VirtualClock clock(localTime(c.host[0], c.host[1], c.host[2], c.host[3], c.host[4]));
-  rt::HeadlessDisplay display(clock);
+  test::HeadlessDisplay display(clock);
   rt::Runtime runtime(display, clock, test::Session::quickSettings());
   int code = 0;
   runtime.onError([&](int e) {
@@ -99,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DateAcrossSummerTime, AllowsTheDateEntryAllItsYearsInAFarEasternZone) {
   TimeZone zone(kNewZealand);
   rt::VirtualClock clock(localTime(1994, 4, 25, 10, 0));
-  rt::HeadlessDisplay display(clock);
+  test::HeadlessDisplay display(clock);
   rt::Runtime runtime(display, clock, test::Session::quickSettings());
   for (const auto& [typed, shown] : {std::pair{"01/01/80", "01-01-1980"}, std::pair{"12/31/2099", "12-31-2099"},
                                      std::pair{"02/29/2096", "02-29-2096"}}) {

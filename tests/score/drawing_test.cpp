@@ -45,7 +45,7 @@ TEST(TestPool, SizesByJobClass) {
   EXPECT_EQ(FillTestPool(reader, poolLessons('W')).size(), 200u);
   EXPECT_EQ(FillTestPool(reader, poolLessons('C')).size(), 100u);
   EXPECT_EQ(FillTestPool(reader, poolLessons('M')).size(), 140u);
-  EXPECT_EQ(reader.fieldsRead(), 600);
+  EXPECT_TRUE(reader.atEnd());
 }
 
 struct DrawCase {

@@ -9,21 +9,16 @@ namespace {
 using valdor::score::Question;
 using valdor::score::ScoreProgram;
 
-constexpr long kCountMicros = 250;
+using test::kCountMicros;
 
 struct Asking {
-  explicit Asking(rt::KeyScript script) : session(std::move(script)) {
+  explicit Asking(test::KeyScript script) : session(std::move(script)) {
     session.display().record(true);
   }
   // Asks q; false when the script ran out before the space bar ended it.
   bool ask(const Question& q) {
     program = std::make_unique<ScoreProgram>(session.runtime(), valdor::CommonBlock{});
-    try {
-      answeredRight = program->AskQuestion(q);
-      return true;
-    } catch (const rt::ScriptExhausted&) {
-      return false;
-    }
+    return !test::runProgram([&] { answeredRight = program->AskQuestion(q); }).scriptExhausted;
   }
   std::string text(int row, int col, int len) const { return session.text(row, col, len); }
   test::Session session;
@@ -34,7 +29,7 @@ struct Asking {
 const Question kQuestion{"A GAS CYLINDER SHOULD BE MOVED WITH ITS VALVE CAP", "REMOVED", "F"};
 
 TEST(QuestionScreen, ShowsItsLinesAtTheirPlaces) {
-  Asking a(rt::KeyScript().type("T"));
+  Asking a(test::KeyScript().type("T"));
   EXPECT_FALSE(a.ask(kQuestion));
   EXPECT_EQ(a.text(6, 16, 33), "                    TESTING PHASE");
   EXPECT_EQ(a.text(6, 36, 13), "TESTING PHASE");
@@ -54,7 +49,7 @@ TEST(QuestionScreen, SecondLineEndsByItsLength) {
   };
   for (const Case& c : {Case{"ABC", "ABC ?"}, Case{"", "...?"}, Case{"AB", "AB...?"},
                         Case{std::string(58, 'X'), std::string(58, 'X') + " ?"}}) {
-    Asking a(rt::KeyScript{});
+    Asking a(test::KeyScript{});
     a.ask({"A FIRST LINE OF THIRTY-THREE CHARS", c.line2, "T"});
     EXPECT_EQ(a.text(12, 16, static_cast<int>(c.shown.size()) + 1), c.shown + " ") << "'" << c.line2 << "'";
   }
@@ -70,7 +65,7 @@ TEST(QuestionScreen, VerdictCountsOnlyARightAnswer) {
   for (const Case& c : {Case{"T", "T", "CORRECT  ", true}, Case{"t", "T", "CORRECT  ", true},
                         Case{"f", "F", "CORRECT  ", true}, Case{"f", "T", "INCORRECT", false},
                         Case{"T", "F", "INCORRECT", false}}) {
-    Asking a(rt::KeyScript().line(c.typed).space());
+    Asking a(test::KeyScript().line(c.typed).space());
     ASSERT_TRUE(a.ask({"A FIRST LINE OF THIRTY-THREE CHARS", "", c.answer}));
     EXPECT_EQ(a.text(18, 36, 9), c.verdict) << c.typed << " for " << c.answer;
     EXPECT_EQ(a.answeredRight, c.counted) << c.typed << " for " << c.answer;
@@ -81,31 +76,26 @@ TEST(QuestionScreen, VerdictCountsOnlyARightAnswer) {
 
 TEST(QuestionScreen, WrongEntriesShowTheNoticeAndAskAgainInPlace) {
   for (const char* wrong : {"TRUE", "FALSE", "X", "", "TF"}) {
-    Asking a(rt::KeyScript().line(wrong).line("F").space());
+    Asking a(test::KeyScript().line(wrong).line("F").space());
     const auto start = a.session.clock().now();
     ASSERT_TRUE(a.ask(kQuestion)) << wrong;
     EXPECT_EQ((a.session.clock().now() - start).count(), 7500 * kCountMicros) << wrong;
     EXPECT_EQ(a.session.display().beeps(), 0);
     EXPECT_TRUE(a.answeredRight) << wrong;
     // The notice stood at row 18, column 20 while the pause ran.
-    bool noticeShown = false;
-    for (const auto& dump : a.session.display().shown())
-      if (dump.find("\n18| " + std::string(1, '\xB3') + std::string(17, ' ') + "INCORRECT ENTRY, TRY AGAIN") !=
-          std::string::npos)
-        noticeShown = true;
-    EXPECT_TRUE(noticeShown) << wrong;
+    EXPECT_TRUE(a.session.wasShown(18, 1, " \xB3" + std::string(17, ' ') + "INCORRECT ENTRY, TRY AGAIN")) << wrong;
     EXPECT_EQ(a.text(16, 36, 11), "(T/F)  F   ") << wrong;
     EXPECT_EQ(a.text(18, 20, 32), "                CORRECT         ") << wrong;
   }
 }
 
 TEST(QuestionScreen, LongEntryIsCutAtFourCharactersAndClearedWhole) {
-  Asking a(rt::KeyScript().type("ABCDEFGHIJ"));
+  Asking a(test::KeyScript().type("ABCDEFGHIJ"));
   EXPECT_FALSE(a.ask(kQuestion));
   EXPECT_EQ(a.text(16, 36, 42), "(T/F)  ABCD" + std::string(31, ' '));
   EXPECT_EQ(a.session.screen().at(16, 78).ch, 0xB3);
 
-  Asking b(rt::KeyScript().line("FALSEHOOD"));
+  Asking b(test::KeyScript().line("FALSEHOOD"));
   EXPECT_FALSE(b.ask(kQuestion));
   EXPECT_EQ(b.text(16, 36, 42), "(T/F)  " + std::string(35, ' '));
   EXPECT_EQ(b.text(18, 20, 32), std::string(32, ' '));
@@ -115,7 +105,7 @@ TEST(QuestionScreen, KeysTypedAheadAreDiscardedBeforeTheEntryAndBeforeTheSpaceBa
   // "T" typed ahead before the screen is thrown away: the entry is the F.
   // The space typed ahead after it is thrown away too: the x is dropped
   // and only the last space ends the screen.
-  Asking a(rt::KeyScript().ahead("T\r").line("F").ahead(" ").type("x"));
+  Asking a(test::KeyScript().ahead("T\r").line("F").ahead(" ").type("x"));
   EXPECT_FALSE(a.ask(kQuestion));
   EXPECT_EQ(a.text(18, 36, 7), "CORRECT");
 }

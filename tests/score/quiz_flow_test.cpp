@@ -17,7 +17,7 @@ namespace {
 using namespace scoretest;
 
 // Opening screen: a space ends its wait.
-rt::KeyScript opening() { return rt::KeyScript().space(); }
+test::KeyScript opening() { return test::KeyScript().space(); }
 
 std::set<int> lessonsOf(const std::vector<std::string>& shown) {
   std::set<int> lessons;
@@ -35,7 +35,7 @@ void expectResults(const QuizRun& run, const std::string& subject, const std::st
   const rt::Screen& s = run.screen();
   expectAt(s, 6, 6, " COURSE SUBJECT:   " + subject);
   expectAt(s, 8, 9, " EMPLOYEE'S NAME:   JOHN Q SMITH");
-  expectAt(s, 10, 9, " TODAY'S DATE:   04-25-1994");
+  expectAt(s, 10, 9, " TODAY'S DATE:   " + std::string(test::kClockDate));
   expectAt(s, 12, 9, " SCORE:");
   expectAt(s, 14, 12, row14);
   expectAt(s, 16, 12, row16);
@@ -82,7 +82,7 @@ long heapGrowthToFirstQuestion(const valdor::CommonBlock& block) {
     if (a.index == 0 && a.attempt == 0) atQuestion = static_cast<long>(mallinfo2().uordblks);
     return answerFor(a.entry->question, false) + "\r";
   });
-  run.display.when("THIS NOW BEGINS", 1, [&] { atOpening = static_cast<long>(mallinfo2().uordblks); });
+  run.display().when("THIS NOW BEGINS", 1, [&] { atOpening = static_cast<long>(mallinfo2().uordblks); });
   run.run(block);
   return atQuestion - atOpening;
 }
@@ -105,7 +105,7 @@ TEST_P(LessonQuiz, AsksTenOfTheLessonShowsAndHandsBackTheScore) {
   QuizRun atResults(opening(), firstRight(c.right));
   atResults.run(sent);
   ASSERT_TRUE(atResults.scriptExhausted);
-  const auto& shown = atResults.display.shownQuestions();
+  const auto& shown = atResults.shownQuestions();
   EXPECT_EQ(shown.size(), 10u);
   EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), 10u);
   EXPECT_EQ(lessonsOf(shown), std::set<int>{c.lesson});
@@ -151,7 +151,7 @@ TEST_P(FinalTest, AsksFiftyOfThePoolShowsAndHandsBackTheScore) {
   QuizRun atResults(opening(), firstRight(c.right));
   atResults.run(sent);
   ASSERT_TRUE(atResults.scriptExhausted);
-  const auto& shown = atResults.display.shownQuestions();
+  const auto& shown = atResults.shownQuestions();
   EXPECT_EQ(shown.size(), 50u);
   EXPECT_EQ(std::set<std::string>(shown.begin(), shown.end()).size(), 50u);
   for (int lesson : lessonsOf(shown)) EXPECT_TRUE(c.lessons.count(lesson)) << "lesson " << lesson;

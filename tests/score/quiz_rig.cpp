@@ -34,12 +34,7 @@ AnswerPlan firstRight(int right) {
   return [right](const Asked& a) { return answerFor(a.entry->question, a.index < right) + "\r"; };
 }
 
-AnsweringDisplay::AnsweringDisplay(rt::VirtualClock& clock, rt::KeyScript script, AnswerPlan plan)
-    : inner_(clock, std::move(script)), plan_(std::move(plan)), clock_(clock) {
-  inner_.answerWith([this](const rt::Screen& screen) { return answer(screen); });
-}
-
-std::string AnsweringDisplay::answer(const rt::Screen& screen) {
+std::string Answering::operator()(const rt::Screen& screen) {
   if (screen.text(6, 36, 13) != "TESTING PHASE") return "";
   if (screen.text(23, 25, 9) == "PRESS THE") {
     ++verdicts_;
@@ -67,9 +62,9 @@ valdor::CommonBlock quizBlock(float lesson, float graded, std::string jobClass) 
   cb.lessonNumber = lesson;
   cb.scorePercent = 55;
   cb.driveSetupCode = "3";
-  cb.sessionDate = "04-25-1994";
+  cb.sessionDate = test::kClockDate;
   cb.jobClass = std::move(jobClass);
-  cb.printerType = "MATRIX";
+  cb.printerType = test::kPrinterType;
   cb.printerStartCodes = "027064027069                    ";
   cb.emphasisOnCodes = "027069027071";
   cb.emphasisOffCodes = "027070";
@@ -80,41 +75,37 @@ valdor::CommonBlock quizBlock(float lesson, float graded, std::string jobClass) 
 
 namespace {
 rt::Settings rigSettings(rt::Settings s, const std::string& dir) {
-  s.countMicros = 250;
+  s.countMicros = test::kCountMicros;
   if (s.printer.empty()) s.printer = dir + "/printer.out";
   return s;
 }
 }  // namespace
 
-QuizRun::QuizRun(rt::KeyScript script, AnswerPlan plan, rt::Settings settings, std::time_t wallStart)
-    : clock(wallStart),
-      display(clock, std::move(script), std::move(plan)), settings_(rigSettings(settings, dir.path())) {
+QuizRun::QuizRun(test::KeyScript script, AnswerPlan plan, rt::Settings settings, std::time_t wallStart)
+    : session(std::move(script), rigSettings(std::move(settings), dir.path()), wallStart),
+      answering(session.clock(), std::move(plan)) {
+  session.display().answerWith([this](const rt::Screen& screen) { return answering(screen); });
   dir.program("MAIN");
 }
 
 void QuizRun::run(const valdor::CommonBlock& block) {
-  runtime = std::make_unique<rt::Runtime>(display, clock, settings_, block.toBlock());
-  program = std::make_unique<valdor::score::ScoreProgram>(*runtime, block);
-  try {
-    program->Run();
-  } catch (const rt::ProgramExit& e) {
-    exit = e;
-  } catch (const rt::ScriptExhausted&) {
-    scriptExhausted = true;
-  }
+  const test::Outcome out = session.run(
+      [&](rt::Runtime& rt) { valdor::score::ScoreProgram(rt, block).Run(); }, block.toBlock());
+  exit = out.exit;
+  scriptExhausted = out.scriptExhausted;
 }
 
 valdor::CommonBlock QuizRun::returnedBlock() const {
   return valdor::CommonBlock::fromBlock(exit && exit->block ? *exit->block : rt::Block{});
 }
 
-rt::KeyScript operator+(rt::KeyScript a, const rt::KeyScript& b) {
+test::KeyScript operator+(test::KeyScript a, const test::KeyScript& b) {
   a.steps.insert(a.steps.end(), b.steps.begin(), b.steps.end());
   return a;
 }
 
-rt::KeyScript afterTest(bool offer, bool diskKey) {
-  rt::KeyScript s;
+test::KeyScript afterTest(bool offer, bool diskKey) {
+  test::KeyScript s;
   s.space();
   if (offer) s.type("N");
   if (diskKey) s.type("1");

@@ -47,36 +47,21 @@ AnswerPlan firstRight(int right);
 // The letter that answers q right or wrong.
 std::string answerFor(const Question& q, bool right);
 
-// The test display, answering every question screen by the plan.
-class AnsweringDisplay final : public rt::Display {
+// Types the answers at the question screens by the plan, for the test
+// display: the question read off the screen, its answer looked up in the
+// bank; the verdict left with the space bar.
+class Answering {
  public:
-  AnsweringDisplay(rt::VirtualClock& clock, rt::KeyScript script, AnswerPlan plan);
-  void present(const rt::Screen& screen) override { inner_.present(screen); }
-  std::optional<rt::Key> readKey(rt::Micros maxWait, bool asking) override { return inner_.readKey(maxWait, asking); }
-  void beep() override { inner_.beep(); }
-  void suspend() override {}
-  void finish() override {}
-
-  int beeps() const { return inner_.beeps(); }
-  // Every screen shown, as its dump.
-  std::vector<std::string> shownScreens() const { return inner_.shown(); }
-  void record() { inner_.record(true); }
-  // Runs action at the nth ask for a key (1 = the first) while `needle`
-  // stands on the screen: a disk put into the drive, a look at the colours.
-  void when(std::string needle, int nth, std::function<void()> action) {
-    inner_.when(std::move(needle), nth, std::move(action));
-  }
+  Answering(const rt::VirtualClock& clock, AnswerPlan plan) : clock_(clock), plan_(std::move(plan)) {}
+  // The keys for the screen when it is a question or its verdict; none
+  // for any other screen.
+  std::string operator()(const rt::Screen& screen);
   // The first lines of the questions in the order they were shown.
   const std::vector<std::string>& shownQuestions() const { return shown_; }
 
  private:
-  // The keys for the screen when it is a question or its verdict; none
-  // for any other screen.
-  std::string answer(const rt::Screen& screen);
-
-  rt::HeadlessDisplay inner_;
+  const rt::VirtualClock& clock_;
   AnswerPlan plan_;
-  rt::VirtualClock& clock_;
   std::vector<std::string> shown_;
   int verdicts_ = 0, attempts_ = 0;
 };
@@ -85,30 +70,30 @@ class AnsweringDisplay final : public rt::Display {
 valdor::CommonBlock quizBlock(float lesson, float graded = valdor::kGraded, std::string jobClass = "W");
 
 struct QuizRun {
-  explicit QuizRun(rt::KeyScript script, AnswerPlan plan = firstRight(0), rt::Settings settings = {},
+  explicit QuizRun(test::KeyScript script, AnswerPlan plan = firstRight(0), rt::Settings settings = {},
                    std::time_t wallStart = 0);
   // Runs SCORE with the block until it chains or the script runs out.
   void run(const valdor::CommonBlock& block);
 
   test::ScratchDir dir;
-  rt::VirtualClock clock;
-  AnsweringDisplay display;
-  std::unique_ptr<rt::Runtime> runtime;
-  std::unique_ptr<valdor::score::ScoreProgram> program;
-  rt::Settings settings_;
+  test::Session session;
+  Answering answering;
   std::optional<rt::ProgramExit> exit;
   bool scriptExhausted = false;
 
-  const rt::Screen& screen() const { return runtime->screen(); }
+  test::HeadlessDisplay& display() { return session.display(); }
+  rt::VirtualClock& clock() { return session.clock(); }
+  const rt::Screen& screen() const { return session.screen(); }
+  const std::vector<std::string>& shownQuestions() const { return answering.shownQuestions(); }
   valdor::CommonBlock returnedBlock() const;
   std::string printed() const { return dir.read("printer.out"); }
 };
 
 // The steps of a followed by those of b.
-rt::KeyScript operator+(rt::KeyScript a, const rt::KeyScript& b);
+test::KeyScript operator+(test::KeyScript a, const test::KeyScript& b);
 
 // Keys for the screens after the test: the results (space), the offer
 // (N when shown) and the disk prompt ("1" unless the code is "3").
-rt::KeyScript afterTest(bool offer = true, bool diskKey = false);
+test::KeyScript afterTest(bool offer = true, bool diskKey = false);
 
 }  // namespace scoretest

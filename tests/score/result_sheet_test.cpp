@@ -30,7 +30,7 @@ std::time_t dayIn(int year) {
 
 // A test taken with `right` right answers and the sheet asked for.
 std::string printedSheet(valdor::CommonBlock block, int right, std::time_t wallStart = 0) {
-  QuizRun run(rt::KeyScript().space().space().type("Y"), firstRight(right), {}, wallStart);
+  QuizRun run(test::KeyScript().space().space().type("Y"), firstRight(right), {}, wallStart);
   run.run(block);
   EXPECT_TRUE(run.exit.has_value());
   return run.printed();
@@ -56,7 +56,7 @@ TEST(ResultSheet, LessonQuizPageByteForByte) {
       "\x1b@\x1b" "E  " + kEnd + kEnd +
       sp(57) + "     DATE: " + kEnd +
       kEnd +
-      sp(57) + "     " + c1 + "04-25-1994" + kEnd +
+      sp(57) + "     " + c1 + std::string(test::kClockDate) + kEnd +
       kEnd + kEnd + kEnd +
       sp(31) + c2 + "     VALDOR" + kEnd +
       kEnd +
@@ -217,13 +217,13 @@ TEST(ResultSheet, LetsThePrinterGoBeforeTheDiskPrompt) {
   auto block = quizBlock(1);
   block.driveSetupCode = "1";
   const std::string prompt = "Remove your SCORE DISK, insert your VLD DISK, and press 1";
-  const rt::KeyScript keys = rt::KeyScript().space().space().type("Y").type("1");
+  const test::KeyScript keys = test::KeyScript().space().space().type("Y").type("1");
 
   QuizRun toFile(keys, firstRight(7));
   std::optional<bool> fileOpen;
-  toFile.display.when(prompt, 1, [&] { fileOpen = test::isOpenHere(toFile.dir.path() + "/printer.out"); });
+  toFile.display().when(prompt, 1, [&] { fileOpen = test::isOpenHere(toFile.dir.path() + "/printer.out"); });
   toFile.run(block);
-  ASSERT_TRUE(fileOpen.has_value()) << toFile.screen().dump();
+  ASSERT_TRUE(fileOpen.has_value()) << test::dump(toFile.screen());
   EXPECT_FALSE(*fileOpen) << "the printer file is still open";
   const std::string reference = toFile.printed();
   ASSERT_GT(reference.size(), 1000u);
@@ -234,12 +234,12 @@ TEST(ResultSheet, LetsThePrinterGoBeforeTheDiskPrompt) {
   QuizRun toCommand(keys, firstRight(7), settings);
   std::optional<int> ends;
   std::string received;
-  toCommand.display.when(prompt, 1, [&] {
+  toCommand.display().when(prompt, 1, [&] {
     ends = stub.ends();
     received = stub.received();
   });
   toCommand.run(block);
-  ASSERT_TRUE(ends.has_value()) << toCommand.screen().dump();
+  ASSERT_TRUE(ends.has_value()) << test::dump(toCommand.screen());
   EXPECT_EQ(*ends, 1) << "the print command still waits for the end of the sheet";
   EXPECT_EQ(received, reference);
 }
@@ -259,9 +259,9 @@ TEST_P(ResultSheetThroughAFailingCommand, ShowsThePrinterScreenThenTheCommandGet
   test::PrintCommandStub stub(c.fault);
   rt::Settings settings;
   stub.use(settings);
-  QuizRun run(rt::KeyScript().space().space().type("Y").space(), firstRight(7), settings);
+  QuizRun run(test::KeyScript().space().space().type("Y").space(), firstRight(7), settings);
   std::optional<rt::Screen> errorScreen;
-  run.display.when(c.line18, 1, [&] {
+  run.display().when(c.line18, 1, [&] {
     errorScreen = run.screen();
     stub.fix();
   });

@@ -11,26 +11,16 @@ namespace {
 
 using namespace scoretest;
 
-constexpr long kCountMicros = 250;
+using test::kCountMicros;
 constexpr long kOpeningPause = 18759, kOpeningWait = 29573;
 
 long counts(std::chrono::microseconds t) { return static_cast<long>(t.count() / kCountMicros); }
 
-bool shownAt(const AnsweringDisplay& d, int row, int col, const std::string& text) {
-  char prefix[8];
-  std::snprintf(prefix, sizeof prefix, "\n%02d|", row);
-  for (const auto& dump : d.shownScreens()) {
-    const auto at = ("\n" + dump).find(prefix);
-    if (at != std::string::npos && ("\n" + dump).compare(at + 4 + col - 1, text.size(), text) == 0) return true;
-  }
-  return false;
-}
-
 TEST(OpeningScreen, ShowsItsLinesAndWaitsAfterTheBusyPause) {
-  QuizRun run(rt::KeyScript{});
+  QuizRun run(test::KeyScript{});
   run.run(quizBlock(1));
   ASSERT_TRUE(run.scriptExhausted);  // at the wait
-  EXPECT_EQ(counts(run.clock.now()), kOpeningPause);
+  EXPECT_EQ(counts(run.clock().now()), kOpeningPause);
   const rt::Screen& s = run.screen();
   EXPECT_EQ(s.text(6, 15, 52), "THIS NOW BEGINS THE TESTING PORTION OF THE PROGRAM. ");
   EXPECT_EQ(s.text(9, 15, 52), "ANSWER EACH QUESTION TO THE BEST OF YOUR KNOWLEDGE. ");
@@ -44,13 +34,13 @@ TEST(OpeningScreen, ShowsItsLinesAndWaitsAfterTheBusyPause) {
 TEST(OpeningScreen, FirstQuestionFollowsTheWaitOrTheKeyThatCutsItShort) {
   struct Case {
     const char* name;
-    rt::KeyScript script;
+    test::KeyScript script;
     long firstQuestionAt;
   };
   const Case cases[] = {
-      {"no key", rt::KeyScript().idle(), kOpeningPause + kOpeningWait},
-      {"a letter ends the wait", rt::KeyScript().type("q"), kOpeningPause},
-      {"key typed in the pause ends the wait at once", rt::KeyScript().ahead("x"), kOpeningPause},
+      {"no key", test::KeyScript().idle(), kOpeningPause + kOpeningWait},
+      {"a letter ends the wait", test::KeyScript().type("q"), kOpeningPause},
+      {"key typed in the pause ends the wait at once", test::KeyScript().ahead("x"), kOpeningPause},
   };
   for (const Case& c : cases) {
     long at = -1;
@@ -68,9 +58,9 @@ TEST(OpeningScreen, QuestionsDependOnlyOnTheSecondsOfTheTimeOfDay) {
     std::tm t{};
     t.tm_year = 94, t.tm_mon = 3, t.tm_mday = 25, t.tm_hour = hour, t.tm_min = minute, t.tm_sec = second;
     t.tm_isdst = -1;
-    QuizRun run(rt::KeyScript().space(), firstRight(10), {}, std::mktime(&t));
+    QuizRun run(test::KeyScript().space(), firstRight(10), {}, std::mktime(&t));
     run.run(quizBlock(7));
-    return run.display.shownQuestions();
+    return run.shownQuestions();
   };
   EXPECT_EQ(questionsAt(10, 0, 7), questionsAt(15, 41, 7));
   EXPECT_NE(questionsAt(10, 0, 7), questionsAt(10, 0, 8));
@@ -90,16 +80,16 @@ TEST(StartPicture, IsReadFromDriveBOnlyWithCodeTwo) {
   };
   for (const Case& c : {Case{"2", true}, Case{"1", false}, Case{"3", false}, Case{"", false}}) {
     rt::Settings settings;
-    QuizRun run(rt::KeyScript().type("p").space(), firstRight(10), settings);
+    QuizRun run(test::KeyScript().type("p").space(), firstRight(10), settings);
     std::filesystem::create_directory(run.dir.path() + "/b");
-    run.settings_.driveB = run.dir.path() + "/b";
+    run.session.settings().driveB = run.dir.path() + "/b";
     run.dir.write(c.onDriveB ? "b/SCORE.GRF" : "SCORE.GRF", screenImage());
     auto block = quizBlock(1);
     block.displayFlag = "GOOD";
     block.driveSetupCode = c.code;
     run.run(block);
     ASSERT_TRUE(run.scriptExhausted) << "code '" << c.code << "'";
-    EXPECT_EQ(run.display.shownQuestions().size(), 10u) << "code '" << c.code << "'";
+    EXPECT_EQ(run.shownQuestions().size(), 10u) << "code '" << c.code << "'";
     const rt::Screen& s = run.screen();
     EXPECT_EQ(s.at(16, 16).fg, 6);
     EXPECT_EQ(s.at(16, 16).bg, 1);
@@ -108,7 +98,7 @@ TEST(StartPicture, IsReadFromDriveBOnlyWithCodeTwo) {
 }
 
 TEST(StartPicture, MissingPictureShowsTheFileNotFoundScreen) {
-  QuizRun run(rt::KeyScript{});
+  QuizRun run(test::KeyScript{});
   auto block = quizBlock(1);
   block.displayFlag = "GOOD";
   run.run(block);
@@ -116,9 +106,9 @@ TEST(StartPicture, MissingPictureShowsTheFileNotFoundScreen) {
   // The picture's 40-column mode is still in force: the banner lines start
   // at their places and wrap.
   const rt::Screen& s = run.screen();
-  EXPECT_EQ(s.find("F I L E  N O T"), std::make_pair(16, 24));
-  EXPECT_EQ(s.find("MAKE SURE THAT YOU HAVE"), std::make_pair(18, 10));
-  EXPECT_EQ(s.find("PRESS THE SPACE BAR"), std::make_pair(20, 16));
+  EXPECT_EQ(test::find(s, "F I L E  N O T"), std::make_pair(16, 24));
+  EXPECT_EQ(test::find(s, "MAKE SURE THAT YOU HAVE"), std::make_pair(18, 10));
+  EXPECT_EQ(test::find(s, "PRESS THE SPACE BAR"), std::make_pair(20, 16));
 }
 
 TEST(StartColours, HoldForEveryScreenOfTheRun) {
@@ -135,21 +125,21 @@ TEST(StartColours, HoldForEveryScreenOfTheRun) {
       seen.push_back(name + " " + std::to_string(s.at(row, col).fg) + "/" + std::to_string(s.at(row, col).bg) +
                      " frame " + std::to_string(s.at(2, 2).fg) + "/" + std::to_string(s.at(2, 2).bg));
     };
-    QuizRun run(rt::KeyScript().type(picture ? "p" : "") + rt::KeyScript().space() + afterTest(true, true),
+    QuizRun run(test::KeyScript().type(picture ? "p" : "") + test::KeyScript().space() + afterTest(true, true),
                 [&](const Asked& a) {
                   if (a.index == 0) look("question", a.screen, 10, 16);
                   return answerFor(a.entry->question, true) + "\r";
                 });
     if (picture) run.dir.write("SCORE.GRF", screenImage());
-    run.display.when("THIS NOW BEGINS", 1, [&] { look("opening", run.screen(), 6, 15); });
-    run.display.when("COURSE SUBJECT", 1, [&] { look("results", run.screen(), 6, 6); });
-    run.display.when("DO YOU WISH", 1, [&] { look("offer", run.screen(), 5, 7); });
-    run.display.when("Remove your SCORE DISK", 1, [&] { look("disk", run.screen(), 10, 12); });
+    run.display().when("THIS NOW BEGINS", 1, [&] { look("opening", run.screen(), 6, 15); });
+    run.display().when("COURSE SUBJECT", 1, [&] { look("results", run.screen(), 6, 6); });
+    run.display().when("DO YOU WISH", 1, [&] { look("offer", run.screen(), 5, 7); });
+    run.display().when("Remove your SCORE DISK", 1, [&] { look("disk", run.screen(), 10, 12); });
     auto block = quizBlock(3);
     block.displayFlag = c.flag;
     block.driveSetupCode = "1";
     run.run(block);
-    ASSERT_TRUE(run.exit.has_value()) << run.screen().dump();
+    ASSERT_TRUE(run.exit.has_value()) << test::dump(run.screen());
     const std::string colours = std::to_string(c.fg) + "/" + std::to_string(c.bg);
     const std::string both = colours + " frame " + colours;
     EXPECT_EQ(seen, (std::vector<std::string>{"opening " + both, "question " + both, "results " + both,
@@ -166,11 +156,11 @@ TEST(StartWithoutTest, AsksNothingAndLetsMainRecordNothing) {
     const char* jobClass;
   };
   for (const Case& c : {Case{0, "W"}, Case{12, "M"}, Case{3.5f, "C"}, Case{11, "X"}, Case{11, "w"}, Case{11, ""}}) {
-    QuizRun run(rt::KeyScript().space());
+    QuizRun run(test::KeyScript().space());
     const auto sent = quizBlock(c.lesson, valdor::kGraded, c.jobClass);
     run.run(sent);
     ASSERT_TRUE(run.exit.has_value()) << c.lesson << " " << c.jobClass;
-    EXPECT_TRUE(run.display.shownQuestions().empty());
+    EXPECT_TRUE(run.shownQuestions().empty());
     EXPECT_EQ(run.exit->dosName, "MAIN.COM");
     auto expected = sent;
     expected.lessonNumber = 0;
@@ -191,8 +181,8 @@ class DiskSwap : public ::testing::TestWithParam<DiskCase> {};
 
 TEST_P(DiskSwap, AsksForTheProgramDiskAndChainsBack) {
   const DiskCase c = GetParam();
-  QuizRun run(rt::KeyScript().space() + afterTest(false) + rt::KeyScript().type(c.keys), firstRight(9));
-  run.display.record();
+  QuizRun run(test::KeyScript().space() + afterTest(false) + test::KeyScript().type(c.keys), firstRight(9));
+  run.display().record(true);
   auto sent = quizBlock(4);
   sent.driveSetupCode = c.code;
   sent.noPrinterFlag = "OK";
@@ -206,11 +196,11 @@ TEST_P(DiskSwap, AsksForTheProgramDiskAndChainsBack) {
                                    std::string(75 - (c.promptCol - 3) - c.prompt.size(), ' '));
   const std::string wait = "PLEASE WAIT UNTIL YOUR CHOICE IS READY";
   EXPECT_EQ(s.text(17, 16, 38), c.code == "3" ? std::string(38, ' ') : wait);
-  EXPECT_EQ(run.display.beeps(), c.beeps);
+  EXPECT_EQ(run.display().beeps(), c.beeps);
   // Each wrong key held the notice for 1430 counts.
-  EXPECT_EQ(counts(run.clock.now()), kOpeningPause + 1430L * c.beeps);
+  EXPECT_EQ(counts(run.clock().now()), kOpeningPause + 1430L * c.beeps);
   if (c.beeps) {
-    EXPECT_TRUE(shownAt(run.display, 17, 20, "INCORRECT ENTRY, TRY AGAIN"));
+    EXPECT_TRUE(run.session.wasShown(17, 20, "INCORRECT ENTRY, TRY AGAIN"));
     EXPECT_EQ(s.text(17, 20, 27).find("INCORRECT"), std::string::npos);
   }
 }
@@ -239,17 +229,17 @@ TEST(ReturnToMain, MissingMainShowsTheFileNotFoundScreenAndTheChainIsTriedAgainA
     SCOPED_TRACE("code '" + c.code + "'");
     // Two keys at the error screen: MAIN is still missing after the first,
     // in the drive after the second.
-    QuizRun run(rt::KeyScript().space() + afterTest(false) + rt::KeyScript().type(c.keys + "kq"), firstRight(6));
+    QuizRun run(test::KeyScript().space() + afterTest(false) + test::KeyScript().type(c.keys + "kq"), firstRight(6));
     std::filesystem::remove(run.dir.path() + "/MAIN");
     std::filesystem::create_directory(run.dir.path() + "/a");
-    run.settings_.driveA = run.dir.path() + "/a";
+    run.session.settings().driveA = run.dir.path() + "/a";
     std::vector<std::string> screens;
     auto look = [&] {
       const rt::Screen& s = run.screen();
       screens.push_back(s.text(16, 24, 25) + "|" + s.text(18, 10, 56) + "|" + s.text(20, 16, 42));
     };
-    run.display.when("F I L E  N O T  F O U N D", 1, look);
-    run.display.when("F I L E  N O T  F O U N D", 2, [&] {
+    run.display().when("F I L E  N O T  F O U N D", 1, look);
+    run.display().when("F I L E  N O T  F O U N D", 2, [&] {
       look();
       run.dir.program(c.mainAt);
     });
@@ -257,7 +247,7 @@ TEST(ReturnToMain, MissingMainShowsTheFileNotFoundScreenAndTheChainIsTriedAgainA
     sent.driveSetupCode = c.code;
     sent.noPrinterFlag = "OK";
     run.run(sent);
-    ASSERT_TRUE(run.exit.has_value()) << run.screen().dump();
+    ASSERT_TRUE(run.exit.has_value()) << test::dump(run.screen());
     EXPECT_EQ(run.exit->dosName, c.chainedTo);
     EXPECT_EQ(run.returnedBlock().scorePercent, 60.0f);
     const std::string shown = std::string("F I L E  N O T  F O U N D") + "|" +
@@ -270,14 +260,14 @@ TEST(ReturnToMain, MissingMainShowsTheFileNotFoundScreenAndTheChainIsTriedAgainA
 TEST(ResultSheetOffer, NoOfferWithoutAPrinter) {
   // With the no-printer flag the disk prompt follows the results at once:
   // its "1" would otherwise be a wrong key at the offer.
-  QuizRun run(rt::KeyScript().space().space().type("1"), firstRight(10));
+  QuizRun run(test::KeyScript().space().space().type("1"), firstRight(10));
   auto sent = quizBlock(6);
   sent.noPrinterFlag = "OK";
   sent.driveSetupCode = "1";
   run.run(sent);
   ASSERT_TRUE(run.exit.has_value());
   EXPECT_FALSE(run.dir.exists("printer.out"));
-  EXPECT_EQ(run.display.beeps(), 0);
+  EXPECT_EQ(run.display().beeps(), 0);
 }
 
 TEST(ResultSheetOffer, TakesYOrNAndAsksAgainAfterAnyOtherKey) {
@@ -288,26 +278,26 @@ TEST(ResultSheetOffer, TakesYOrNAndAsksAgainAfterAnyOtherKey) {
   };
   for (const Case& c : {Case{"N", false, 0}, Case{"n", false, 0}, Case{"Y", true, 0}, Case{"y", true, 0},
                         Case{"x\rn", false, 2}, Case{"1y", true, 1}}) {
-    QuizRun run(rt::KeyScript().space().space().type(c.keys), firstRight(10));
-    run.display.record();
+    QuizRun run(test::KeyScript().space().space().type(c.keys), firstRight(10));
+    run.display().record(true);
     run.run(quizBlock(8));
     ASSERT_TRUE(run.exit.has_value()) << c.keys;
     EXPECT_EQ(run.dir.exists("printer.out"), c.printed) << c.keys;
-    EXPECT_EQ(run.display.beeps(), c.wrongKeys) << c.keys;
-    EXPECT_EQ(counts(run.clock.now()), kOpeningPause + 3300L * c.wrongKeys) << c.keys;
-    EXPECT_TRUE(shownAt(run.display, 5, 7, "***   DO YOU WISH TO RECEIVE A PRINTOUT FROM THIS SESSION?   ***"));
-    EXPECT_TRUE(shownAt(run.display, 8, 8, "(Y = Yes I want a printout . . . . N = No I do not want a printout)"));
-    EXPECT_EQ(shownAt(run.display, 5, 5, "***   PLEASE WAIT WHILE PRINTING THE RESULTS FROM THIS SESSION.   ***"),
+    EXPECT_EQ(run.display().beeps(), c.wrongKeys) << c.keys;
+    EXPECT_EQ(counts(run.clock().now()), kOpeningPause + 3300L * c.wrongKeys) << c.keys;
+    EXPECT_TRUE(run.session.wasShown(5, 7, "***   DO YOU WISH TO RECEIVE A PRINTOUT FROM THIS SESSION?   ***"));
+    EXPECT_TRUE(run.session.wasShown(8, 8, "(Y = Yes I want a printout . . . . N = No I do not want a printout)"));
+    EXPECT_EQ(run.session.wasShown(5, 5, "***   PLEASE WAIT WHILE PRINTING THE RESULTS FROM THIS SESSION.   ***"),
               c.printed)
         << c.keys;
-    EXPECT_EQ(shownAt(run.display, 16, 20, "INCORRECT ENTRY, TRY AGAIN"), c.wrongKeys > 0) << c.keys;
+    EXPECT_EQ(run.session.wasShown(16, 20, "INCORRECT ENTRY, TRY AGAIN"), c.wrongKeys > 0) << c.keys;
   }
 }
 
 TEST(ResultSheetOffer, PrinterThatDoesNotAnswerShowsThePrinterScreen) {
   rt::Settings settings;
   settings.printer = "/nonexistent-valdor-dir/printer";
-  QuizRun run(rt::KeyScript().space().space().type("Y"), firstRight(10), settings);
+  QuizRun run(test::KeyScript().space().space().type("Y"), firstRight(10), settings);
   run.run(quizBlock(8));
   ASSERT_TRUE(run.scriptExhausted);
   const std::string line18 = "C H E C K  P R I N T E R  O R   R E S T A R T  P R O G R A M  &  S E L E C T ";

@@ -11,8 +11,8 @@ namespace {
 using test::Installation;
 
 // Keys up to the company title's wait (a colour display adds the picture key).
-rt::KeyScript toCompanyTitle(bool picture) {
-  rt::KeyScript k;
+test::KeyScript toCompanyTitle(bool picture) {
+  test::KeyScript k;
   if (picture) k.type("x");
   return k.space().type("Y").space().type("Y").idle().space();
 }
@@ -120,7 +120,7 @@ TEST(IntroPictureKeys, F1OnThePictureShowsTheOutlineInTextMode) {
   Installation inst;
   inst.displayFlag = "GOOD";
   inst.write(dir);
-  test::Session s(rt::KeyScript().fn(1));
+  test::Session s(test::KeyScript().fn(1));
   s.run(valdor::RunMain);
   const auto& scr = s.screen();
   ASSERT_EQ(scr.mode(), rt::ScreenMode::Text80);

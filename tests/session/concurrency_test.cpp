@@ -36,14 +36,14 @@ class RealTimeDisplay final : public rt::Display {
  public:
   explicit RealTimeDisplay(std::string keys) : keys_(keys.begin(), keys.end()) {}
   void present(const rt::Screen& screen) override {
-    if (screen.find("YOUR FILE IS NOW SETUP").first) enrolled = true;
-    if (screen.find("THERE ARE NO EMPTY FILES AVAILABLE").first) refused = true;
-    if (screen.find("YOUR FILE WAS FOUND").first == 1) found = true;
+    if (test::find(screen, "YOUR FILE IS NOW SETUP").first) enrolled = true;
+    if (test::find(screen, "THERE ARE NO EMPTY FILES AVAILABLE").first) refused = true;
+    if (test::find(screen, "YOUR FILE WAS FOUND").first == 1) found = true;
   }
   std::optional<rt::Key> readKey(rt::Micros maxWait, bool asking) override {
     if (!asking || keys_.empty()) {
       if (!asking) std::this_thread::sleep_for(maxWait);
-      if (asking) throw rt::ScriptExhausted();
+      if (asking) throw test::ScriptExhausted();
       return std::nullopt;
     }
     const char c = keys_.front();
@@ -69,16 +69,9 @@ int enrolInChild(const std::string& name) {
   RealTimeDisplay display("Y" + name.substr(0, 4) + "\n2Yz");
   rt::Settings settings;
   settings.countMicros = 20;  // the 9232 and 9200 counts around the read take about 0.2 s each
-  rt::Runtime rt(display, clock, settings);
-  valdor::CommonBlock block;
-  block.traineeName = name;
-  block.driveSetupCode = "3";
-  valdor::MainProgram program(rt, block);
-  valdor::installErrorScreen(rt, valdor::kMainErrorScreen);
-  program.ReadSetupWorkValues();
   try {
-    program.RunFrom({&valdor::MainProgram::AskToBeAdded});
-  } catch (const rt::ScriptExhausted&) {
+    if (!runMain(display, clock, &valdor::MainProgram::AskToBeAdded, newcomer(name), settings).scriptExhausted)
+      return Other;
   } catch (...) {
     return Other;
   }
@@ -101,9 +94,9 @@ TEST(ConcurrentEnrolment, NeitherTwoTraineesInOneSlotNorOneTraineeInTwo) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     test::ScratchDir dir;
-    writeSetupFiles(dir);
-    const std::string before = fixture::traineeRecord(fixture::trainee("ANN")) + fixture::emptySlots(c.freeSlots) +
-                               fixture::traineeRecord(fixture::trainee("BOB"));
+    test::Installation{}.writeSetupFiles(dir);
+    const std::string before = test::traineeRecord(test::trainee("ANN")) + test::emptySlots(c.freeSlots) +
+                               test::traineeRecord(test::trainee("BOB"));
     dir.write("CONFIG3.DAT", before);
 
     int go[2];
@@ -169,12 +162,12 @@ void liftFileSizeLimit() {
 // same slot even, and is not held up. After the key the first session
 // takes the file again and writes on top of what the other wrote.
 TEST(SessionOnItsErrorScreen, HoldsUpNoOtherAndLosesNothingTheOtherWrote) {
-  using fixture::trainee;
+  using test::trainee;
   using valdor::MainProgram;
   const rt::Field grade1 = TraineeRecord::lessonGrades(1), grade3 = TraineeRecord::lessonGrades(3);
   const struct {
     const char* what;
-    std::vector<fixture::Trainee> slots;
+    std::vector<test::Trainee> slots;
     SessionRun waiting;  // its writes at record 2 or later fail until the key
     SessionRun other;
     const char* waitingShows;  // on its way from the error screen to the course options
@@ -182,22 +175,22 @@ TEST(SessionOnItsErrorScreen, HoldsUpNoOtherAndLosesNothingTheOtherWrote) {
   } cases[] = {
       {"grades of one trainee",
        {trainee("BOB"), trainee("ANN LEE")},
-       {&MainProgram::StoreResult, returnBlock(valdor::kGraded, 3, 70, "ANN LEE"), rt::KeyScript{}.space()},
+       {&MainProgram::StoreResult, returnBlock(valdor::kGraded, 3, 70, "ANN LEE"), test::KeyScript{}.space()},
        {&MainProgram::StoreResult, returnBlock(valdor::kGraded, 1, 90, "ANN LEE"), {}},
        "PLEASE WAIT WHILE UPDATING THE TRAINING RECORDS.",
        {{2, grade1, " 90"}, {2, grade3, " 70"}, {1, grade1, "   "}}},
       {"two enrolments, the slot taken meanwhile",
-       {trainee("BOB"), fixture::Trainee{}, fixture::Trainee{}},
-       {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), rt::KeyScript{}.type("Y").line("42").type("2Y").space().type("z")},
-       {&MainProgram::AskToBeAdded, newcomer("ERIN FOX"), rt::KeyScript{}.type("Y").line("7").type("2Yz")},
+       {trainee("BOB"), test::Trainee{}, test::Trainee{}},
+       {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), test::KeyScript{}.type("Y").line("42").type("2Y").space().type("z")},
+       {&MainProgram::AskToBeAdded, newcomer("ERIN FOX"), test::KeyScript{}.type("Y").line("7").type("2Yz")},
        "***  YOUR FILE IS NOW SETUP FOR CHEMICAL WORKER V-L-D TRAINING.  ***",
        {{2, TraineeRecord::traineeName, rt::fit("ERIN FOX", 35)},
         {3, TraineeRecord::traineeName, rt::fit("DANA CRUZ", 35)},
         {3, TraineeRecord::idNumber, rt::fit("42", 9)}}},
       {"one trainee enrolled by two sessions",
-       {trainee("BOB"), fixture::Trainee{}, fixture::Trainee{}},
-       {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), rt::KeyScript{}.type("Y").line("42").type("2Y").space().space()},
-       {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), rt::KeyScript{}.type("Y").line("7").type("3Yz")},
+       {trainee("BOB"), test::Trainee{}, test::Trainee{}},
+       {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), test::KeyScript{}.type("Y").line("42").type("2Y").space().space()},
+       {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), test::KeyScript{}.type("Y").line("7").type("3Yz")},
        "----------- YOUR FILE WAS FOUND --------------------------",
        {{2, TraineeRecord::traineeName, rt::fit("DANA CRUZ", 35)},
         {2, TraineeRecord::idNumber, rt::fit("7", 9)},
@@ -208,8 +201,8 @@ TEST(SessionOnItsErrorScreen, HoldsUpNoOtherAndLosesNothingTheOtherWrote) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     test::ScratchDir dir;
-    writeSetupFiles(dir);
-    const std::string before = writeTrainees(dir, c.slots);
+    test::Installation{}.writeSetupFiles(dir);
+    const std::string before = test::writeTrainees(dir, c.slots);
 
     test::Rendezvous errorScreen;
     test::ChildProcess waiting([&] {
@@ -225,7 +218,7 @@ TEST(SessionOnItsErrorScreen, HoldsUpNoOtherAndLosesNothingTheOtherWrote) {
 
     test::ChildProcess other([&] {
       rt::VirtualClock clock;
-      rt::HeadlessDisplay display(clock, c.other.keys);
+      test::HeadlessDisplay display(clock, c.other.keys);
       display.record(true);
       runMain(display, clock, c.other.first, c.other.block);
       return atCourseOptions(display) ? 0 : 1;
@@ -237,7 +230,7 @@ TEST(SessionOnItsErrorScreen, HoldsUpNoOtherAndLosesNothingTheOtherWrote) {
     const std::string after = dir.read("CONFIG3.DAT");
     ASSERT_EQ(after.size(), before.size());
     for (const auto& [record, field, value] : c.after)
-      EXPECT_EQ(fixture::field(after, 79, record, field.offset, field.width), value) << "record " << record;
+      EXPECT_EQ(test::field(after, 79, record, field.offset, field.width), value) << "record " << record;
   }
 }
 
@@ -246,9 +239,8 @@ TEST(SessionOnItsErrorScreen, HoldsUpNoOtherAndLosesNothingTheOtherWrote) {
 // record after the other's write, so neither change is lost.
 TEST(GradeRecording, WaitsForASessionThatHoldsTheLockAndKeepsItsChange) {
   test::ScratchDir dir;
-  writeSetupFiles(dir);
-  dir.write("CONFIG3.DAT", fixture::traineeRecord(fixture::trainee("BOB")) +
-                               fixture::traineeRecord(fixture::trainee("ANN LEE")));
+  test::Installation{}.writeSetupFiles(dir);
+  test::writeTrainees(dir, {test::trainee("BOB"), test::trainee("ANN LEE")});
   const std::string path = dir.path() + "/CONFIG3.DAT";
 
   test::Rendezvous locked;
@@ -268,14 +260,14 @@ TEST(GradeRecording, WaitsForASessionThatHoldsTheLockAndKeepsItsChange) {
   });
   ASSERT_TRUE(locked.reached(std::chrono::seconds(20)));
   rt::VirtualClock clock;
-  rt::HeadlessDisplay display(clock);
+  test::HeadlessDisplay display(clock);
   display.record(true);
   runMain(display, clock, &valdor::MainProgram::StoreResult, returnBlock(valdor::kGraded, 4, 85, "ANN LEE"));
   EXPECT_EQ(holder.wait(std::chrono::seconds(20)), std::optional<int>(0));
   EXPECT_TRUE(atCourseOptions(display));
   const std::string after = dir.read("CONFIG3.DAT");
-  EXPECT_EQ(fixture::field(after, 79, 2, TraineeRecord::idNumber.offset, 9), rt::fit("NEW ID", 9));
-  EXPECT_EQ(fixture::field(after, 79, 2, TraineeRecord::lessonGrades(4).offset, 3), " 85");
+  EXPECT_EQ(test::field(after, 79, 2, TraineeRecord::idNumber.offset, 9), rt::fit("NEW ID", 9));
+  EXPECT_EQ(test::field(after, 79, 2, TraineeRecord::lessonGrades(4).offset, 3), " 85");
 }
 
 }  // namespace

@@ -15,8 +15,8 @@ using test::Installation;
 
 // The keys of a fresh start up to the opening screen number `screens`
 // (0: the introduction, 1: the objective, 2: the plan, 3: the notice).
-rt::KeyScript toOpeningScreen(int screens) {
-  rt::KeyScript k;
+test::KeyScript toOpeningScreen(int screens) {
+  test::KeyScript k;
   k.space().type("Y").space().type("Y").idle().space().idle();
   for (int i = 0; i < screens; ++i) k.space();
   return k;
@@ -28,7 +28,7 @@ bool framed(const rt::Screen& s) {
 }
 
 // Rows hold prose at `col` of at most `width` characters, nothing to its right.
-void expectProse(const rt::Screen& s, std::initializer_list<int> rows, int col, int width) {
+void expectProse(const rt::Screen& s, const std::vector<int>& rows, int col, int width) {
   for (int row : rows) {
     EXPECT_FALSE(blank(s, row, col, 1)) << "row " << row << " starts at column " << col;
     EXPECT_TRUE(blank(s, row, 3, col - 3)) << "row " << row;
@@ -41,42 +41,50 @@ struct OpeningScreens : ::testing::Test {
   void SetUp() override { Installation().write(dir); }
 };
 
-TEST_F(OpeningScreens, Introduction) {
-  test::Session s(toOpeningScreen(0).type("x"));
+// What an opening screen shows: a heading underlined by dashes, rows of
+// prose (or texts given whole), a rule of dashes below them, the lines of
+// its prompt, and phrases that its prose holds.
+struct Place {
+  int row, col;
+  std::string text;
+};
+struct Rule {
+  int row, col, dashes;
+};
+struct OpeningScreenCase {
+  const char* name;
+  int screen;          // as toOpeningScreen counts them
+  std::string keys;    // typed there, which leave it standing
+  Place heading;
+  std::vector<int> proseRows;
+  int proseCol, proseWidth;
+  std::vector<int> blankRows;  // inside the frame
+  std::vector<std::string> phrases;
+  std::vector<Place> texts;  // exactly so
+  Rule rule;
+};
+
+class OpeningScreen : public OpeningScreens, public ::testing::WithParamInterface<OpeningScreenCase> {};
+
+TEST_P(OpeningScreen, ShowsItsLinesAtTheirPlaces) {
+  const OpeningScreenCase& c = GetParam();
+  test::Session s(toOpeningScreen(c.screen).type(c.keys));
   s.run(valdor::RunMain);
   const auto& scr = s.screen();
   ASSERT_TRUE(framed(scr)) << s.dump();
-  EXPECT_EQ(scr.text(4, 25, 23), "I N T R O D U C T I O N");
-  EXPECT_EQ(scr.text(5, 25, 24), std::string(23, '-') + " ");
-  expectProse(scr, {7, 8, 9, 10, 11, 12, 13, 14}, 10, 65);
-  EXPECT_NE(scr.dump().find("80 percent"), std::string::npos);
-  EXPECT_NE(scr.dump().find("45 minutes"), std::string::npos);
-  EXPECT_EQ(scr.text(15, 10, 62), std::string(61, '-') + " ");
-  EXPECT_EQ(scr.text(17, 30, 16), " LET'S  BEGIN!!!");
-  EXPECT_EQ(scr.text(19, 25, 29), "PRESS THE SPACE BAR TO BEGIN.");
+  const Place& h = c.heading;
+  EXPECT_EQ(scr.text(h.row, h.col, static_cast<int>(h.text.size())), h.text);
+  EXPECT_EQ(scr.text(h.row + 1, h.col, static_cast<int>(h.text.size()) + 1), std::string(h.text.size(), '-') + " ");
+  if (!c.proseRows.empty()) expectProse(scr, std::vector<int>(c.proseRows), c.proseCol, c.proseWidth);
+  for (int row : c.blankRows) EXPECT_TRUE(blank(scr, row, 3, 75)) << row;
+  for (const std::string& phrase : c.phrases) EXPECT_NE(test::dump(scr).find(phrase), std::string::npos) << phrase;
+  for (const Place& t : c.texts)
+    EXPECT_EQ(scr.text(t.row, t.col, static_cast<int>(t.text.size())), t.text) << "row " << t.row;
+  EXPECT_EQ(scr.text(c.rule.row, c.rule.col, c.rule.dashes + 1),
+            std::string(static_cast<std::size_t>(c.rule.dashes), '-') + " ");
 }
 
-TEST_F(OpeningScreens, CourseObjective) {
-  test::Session s(toOpeningScreen(1));
-  s.run(valdor::RunMain);
-  const auto& scr = s.screen();
-  ASSERT_TRUE(framed(scr));
-  const std::string heading = "V A L D O R   C O U R S E   O B J E C T I V E";
-  EXPECT_EQ(scr.text(4, 12, static_cast<int>(heading.size())), heading);
-  EXPECT_EQ(scr.text(5, 12, static_cast<int>(heading.size()) + 1), std::string(heading.size(), '-') + " ");
-  expectProse(scr, {7, 9, 11, 13, 15}, 12, 60);
-  for (int row : {8, 10, 12, 14, 16}) EXPECT_TRUE(blank(scr, row, 3, 75)) << row;
-  EXPECT_EQ(scr.text(17, 11, 61), std::string(60, '-') + " ");
-  EXPECT_EQ(scr.text(19, 16, 46), " PRESS THE SPACE BAR FOR FURTHER INSTRUCTIONS.");
-}
-
-TEST_F(OpeningScreens, GeneralLessonPlanShowsEveryLessonWhateverTheBlockHeld) {
-  test::Session s(toOpeningScreen(2));
-  s.run(valdor::RunMain);
-  const auto& scr = s.screen();
-  ASSERT_TRUE(framed(scr));
-  EXPECT_EQ(scr.text(5, 21, 33), "C O U R S E  L E S S O N  P L A N");
-  EXPECT_EQ(scr.text(6, 21, 34), std::string(33, '-') + " ");
+std::vector<Place> lessonPlanLines() {
   const char* lines[] = {"LESSON 1:  HISTORICAL PERSPECTIVES AND BASIC REQUIREMENTS",
                          "LESSON 2:  AN OVERVIEW OF BASIC CHEMISTRY",
                          "LESSON 3:  CHEMICAL TYPES, HAZARDS, AND PRECAUTIONS",
@@ -87,32 +95,37 @@ TEST_F(OpeningScreens, GeneralLessonPlanShowsEveryLessonWhateverTheBlockHeld) {
                          "LESSON 8:  MATERIAL SAFETY DATA SHEETS",
                          "LESSON 9:  SAFETY CLOTHING AND EQUIPMENT",
                          "LESSON 10: EMERGENCY PROCEDURES"};
-  for (int i = 0; i < 10; ++i) EXPECT_EQ(scr.text(8 + i, 12, 66), rt::fit(lines[i], 66)) << "row " << 8 + i;
-  EXPECT_EQ(scr.text(18, 12, 56), std::string(55, '-') + " ");
-  EXPECT_EQ(scr.text(19, 16, 46), "PRESS THE SPACE BAR FOR FURTHER INSTRUCTIONS. ");
+  std::vector<Place> places;
+  for (int i = 0; i < 10; ++i) places.push_back({8 + i, 12, rt::fit(lines[i], 66)});
+  places.push_back({19, 16, "PRESS THE SPACE BAR FOR FURTHER INSTRUCTIONS. "});
+  return places;
 }
 
-TEST_F(OpeningScreens, NoticeOfProfessionalIntent) {
-  test::Session s(toOpeningScreen(3));
-  s.run(valdor::RunMain);
-  const auto& scr = s.screen();
-  ASSERT_TRUE(framed(scr));
-  EXPECT_EQ(scr.text(6, 19, 43), "***    NOTICE OF PROFESSIONAL INTENT    ***");
-  EXPECT_EQ(scr.text(7, 19, 44), std::string(43, '-') + " ");
-  expectProse(scr, {9, 10, 11, 12, 13, 14, 15, 16}, 10, 61);
-  EXPECT_NE(scr.dump().find("Hazard Communication"), std::string::npos);
-  EXPECT_EQ(scr.text(18, 10, 62), std::string(61, '-') + " ");
-  EXPECT_EQ(scr.text(20, 20, 39), "**  PRESS THE SPACE BAR TO CONTINUE  **");
-}
+INSTANTIATE_TEST_SUITE_P(
+    Screens, OpeningScreen,
+    ::testing::Values(
+        OpeningScreenCase{"Introduction", 0, "x", {4, 25, "I N T R O D U C T I O N"}, {7, 8, 9, 10, 11, 12, 13, 14},
+                          10, 65, {}, {"80 percent", "45 minutes"},
+                          {{17, 30, " LET'S  BEGIN!!!"}, {19, 25, "PRESS THE SPACE BAR TO BEGIN."}}, {15, 10, 61}},
+        OpeningScreenCase{"CourseObjective", 1, "", {4, 12, "V A L D O R   C O U R S E   O B J E C T I V E"},
+                          {7, 9, 11, 13, 15}, 12, 60, {8, 10, 12, 14, 16}, {},
+                          {{19, 16, " PRESS THE SPACE BAR FOR FURTHER INSTRUCTIONS."}}, {17, 11, 60}},
+        OpeningScreenCase{"GeneralLessonPlanShowsEveryLessonWhateverTheBlockHeld", 2, "",
+                          {5, 21, "C O U R S E  L E S S O N  P L A N"}, {}, 0, 0, {}, {}, lessonPlanLines(),
+                          {18, 12, 55}},
+        OpeningScreenCase{"NoticeOfProfessionalIntent", 3, "", {6, 19, "***    NOTICE OF PROFESSIONAL INTENT    ***"},
+                          {9, 10, 11, 12, 13, 14, 15, 16}, 10, 61, {}, {"Hazard Communication"},
+                          {{20, 20, "**  PRESS THE SPACE BAR TO CONTINUE  **"}}, {18, 10, 61}}),
+    test::namedBy([](const OpeningScreenCase& c) { return c.name; }));
 
 TEST_F(OpeningScreens, OnlyTheSpaceBarLeavesAScreenAndEarlierKeysAreDiscarded) {
   // A space typed ahead during the company title is flushed by the
   // introduction; "x" and Enter are dropped; the next space goes on.
-  rt::KeyScript k;
+  test::KeyScript k;
   k.space().type("Y").space().type("Y").idle().space().idle().ahead(" ").type("x").enter().space();
   test::Session s(k);
   s.run(valdor::RunMain);
-  EXPECT_NE(s.screen().dump().find("V A L D O R   C O U R S E   O B J E C T I V E"), std::string::npos)
+  EXPECT_NE(test::dump(s.screen()).find("V A L D O R   C O U R S E   O B J E C T I V E"), std::string::npos)
       << s.dump();
 }
 
@@ -139,12 +152,12 @@ TEST_P(OutlineAfterSignIn, ShowsTheTraineesOwnPlanThenTheOptions) {
   test::ScratchDir dir;
   Installation inst;
   inst.write(dir);
-  test::Session s(rt::KeyScript{}.fn(1));
-  s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, GetParam().jobClass));
+  test::Session s(test::KeyScript{}.fn(1));
+  s.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, GetParam().jobClass));
   expectPlanFor(s.screen(), GetParam());
 
-  test::Session back(rt::KeyScript{}.fn(1).type("x").space());
-  back.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, GetParam().jobClass));
+  test::Session back(test::KeyScript{}.fn(1).type("x").space());
+  back.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, GetParam().jobClass));
   EXPECT_EQ(back.text(4, 25, 24), "***  COURSE OPTIONS  ***") << back.dump();
 }
 
@@ -157,11 +170,11 @@ TEST(Outline, F1AtAStartScreenSkipsTheRestOfTheOpening) {
   test::ScratchDir dir;
   Installation().write(dir);
   // F1 at the prompts box: the job class letter is still empty.
-  test::Session s(rt::KeyScript{}.fn(1));
+  test::Session s(test::KeyScript{}.fn(1));
   s.run(valdor::RunMain);
   expectPlanFor(s.screen(), {"", {4, 6, 9}});
 
-  test::Session back(rt::KeyScript{}.fn(1).space());
+  test::Session back(test::KeyScript{}.fn(1).space());
   back.run(valdor::RunMain);
   EXPECT_EQ(back.text(4, 25, 24), "***  COURSE OPTIONS  ***") << back.dump();
 }
@@ -177,11 +190,11 @@ TEST(Outline, F1OnTheOpeningPlanLeadsToTheOptionsWithoutTheNameEntry) {
 TEST(Outline, F1WhileTypingTheDateAbandonsTheLine) {
   test::ScratchDir dir;
   Installation().write(dir);
-  test::Session s(rt::KeyScript{}.space().type("N").type("12/3").fn(1));
+  test::Session s(test::KeyScript{}.space().type("N").type("12/3").fn(1));
   s.run(valdor::RunMain);
   // The objective screen was never shown: the letter is empty.
   expectPlanFor(s.screen(), {"", {4, 6, 9}});
-  EXPECT_EQ(s.runtime().date(), "04-25-1994") << "the half-typed date is not taken";
+  EXPECT_EQ(s.runtime().date(), test::kClockDate) << "the half-typed date is not taken";
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ TEST_P(DateEntry, ChecksTheEntryBeforeSettingTheDate) {
   test::ScratchDir dir;
   test::Installation().write(dir);
   const DateCase& c = GetParam();
-  rt::KeyScript keys;
+  test::KeyScript keys;
   keys.space().type("N").line(c.entry);
   if (!c.accepted) keys.line("12/31/99");
   test::Session s(keys);
@@ -36,7 +36,7 @@ TEST_P(DateEntry, ChecksTheEntryBeforeSettingTheDate) {
   EXPECT_EQ(s.runtime().date(), c.dateAfter);
   EXPECT_EQ(s.display().beeps(), c.accepted ? 0 : 1);
   // The notice's three pauses, and nothing else that takes time.
-  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(c.accepted ? 0 : (1250 + 1250 + 1950) * 250));
+  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(c.accepted ? 0 : (1250 + 1250 + 1950) * test::kCountMicros));
   const auto& shown = s.display().shown();
   EXPECT_FALSE(std::any_of(shown.begin(), shown.end(), [](const std::string& d) {
     return d.find("U N R E C O V E R A B L E") != std::string::npos;
@@ -68,14 +68,11 @@ TEST(DateEntryChecks, EachCheckRefusesAnEntryThatPassesTheOthers) {
     SCOPED_TRACE("check " + std::to_string(c.check) + ": " + c.entry);
     test::ScratchDir dir;
     test::Installation().write(dir);
-    test::Session s(rt::KeyScript{}.space().type("N").line(c.entry).line("12/31/99"));
+    test::Session s(test::KeyScript{}.space().type("N").line(c.entry).line("12/31/99"));
     s.display().record(true);
     EXPECT_TRUE(s.run(valdor::RunMain).scriptExhausted);
     EXPECT_EQ(s.display().beeps(), 1);
-    const auto& shown = s.display().shown();
-    EXPECT_TRUE(std::any_of(shown.begin(), shown.end(), [](const std::string& d) {
-      return d.find("14|    INCORRECT ENTRY, TRY AGAIN") != std::string::npos;
-    }));
+    EXPECT_TRUE(s.wasShown(14, 1, "    INCORRECT ENTRY, TRY AGAIN"));
     EXPECT_EQ(s.text(8, 15, 10), "12-31-1999") << "the date of the second entry";
   }
 }
@@ -83,7 +80,7 @@ TEST(DateEntryChecks, EachCheckRefusesAnEntryThatPassesTheOthers) {
 TEST(DateEntryScreen, AsksAtItsPlacesAndShowsTheNoticeThenTheExample) {
   test::ScratchDir dir;
   test::Installation().write(dir);
-  test::Session s(rt::KeyScript{}.space().type("N").line("4/25/94"));
+  test::Session s(test::KeyScript{}.space().type("N").line("4/25/94"));
   s.display().record(true);
   s.run(valdor::RunMain);  // ends when the date is asked again
   const auto& scr = s.screen();

@@ -8,7 +8,7 @@
 
 namespace {
 
-using fixture::trainee;
+using test::trainee;
 using valdor::MainProgram;
 using valdor::TraineeRecord;
 
@@ -22,7 +22,7 @@ class EnrolmentTest : public MainTest {
     b.driveSetupCode = "3";
     return b;
   }
-  test::Session::Outcome enrol(rt::KeyScript keys, const std::string& name = "Dana Cruz") {
+  test::Outcome enrol(test::KeyScript keys, const std::string& name = "Dana Cruz") {
     return from(&MainProgram::AskToBeAdded, std::move(keys), named(name));
   }
 };
@@ -43,16 +43,16 @@ TEST_F(EnrolmentTest, NewTraineeEnrolsAsEachClass) {
   };
   for (const ClassCase& c : cases) {
     // The empty slot keeps what it held in the fields that enrolment does not write.
-    fixture::Trainee slot;
+    test::Trainee slot;
     slot.finalGrade = " 50";
     slot.grades[0] = " 70";
     slot.grades[1] = " 60";
     slot.filler = 'Z';
-    writeTrainees({trainee("ANN"), slot, fixture::Trainee{}});
+    writeTrainees({trainee("ANN"), slot, test::Trainee{}});
     const std::string before = trainees();
-    enrol(rt::KeyScript().type("Y").line("A-1234").key(rt::Key::character(c.key)).type("Y").idle());
-    EXPECT_TRUE(wasShownAt(8, 10, "***  PLEASE WAIT WHILE INITIALIZING YOUR TRAINING FILE.  ***"));
-    EXPECT_TRUE(wasShownAt(8, c.messageColumn, c.message)) << c.letter;
+    enrol(test::KeyScript().type("Y").line("A-1234").key(rt::Key::character(c.key)).type("Y").idle());
+    EXPECT_TRUE(wasShown(8, 10, "***  PLEASE WAIT WHILE INITIALIZING YOUR TRAINING FILE.  ***"));
+    EXPECT_TRUE(wasShown(8, c.messageColumn, c.message)) << c.letter;
     expectAt(4, 25, "***  COURSE OPTIONS  ***");
     EXPECT_EQ(endBlock.jobClass, std::string(1, c.letter));
     EXPECT_EQ(endBlock.recordNumber, 2);
@@ -60,7 +60,7 @@ TEST_F(EnrolmentTest, NewTraineeEnrolsAsEachClass) {
     std::string expected = "!" + rt::fit("Dana Cruz", 35) + rt::fit("A-1234", 9) + " 50";
     for (int n = 1; n <= 10; ++n) {
       const bool marked = std::find(c.notRequired.begin(), c.notRequired.end(), n) != c.notRequired.end();
-      expected += marked ? "999" : fixture::traineeRecord(slot).substr(48 + 3 * (n - 1), 3);
+      expected += marked ? "999" : test::traineeRecord(slot).substr(48 + 3 * (n - 1), 3);
     }
     expected += "Z";
     const std::string after = trainees();
@@ -71,11 +71,11 @@ TEST_F(EnrolmentTest, NewTraineeEnrolsAsEachClass) {
 }
 
 TEST_F(EnrolmentTest, EnrolledTraineeSignsInWithHisClass) {
-  writeTrainees({fixture::Trainee{}, fixture::Trainee{}});
+  writeTrainees({test::Trainee{}, test::Trainee{}});
   from(&MainProgram::EnterTraineeName,
-       rt::KeyScript().line("Dana Cruz").idle(2).type("Y").type("Y").line("77").type("3").type("Y").idle());
+       test::KeyScript().line("Dana Cruz").idle(2).type("Y").type("Y").line("77").type("3").type("Y").idle());
   expectAt(4, 25, "***  COURSE OPTIONS  ***");
-  from(&MainProgram::EnterTraineeName, rt::KeyScript().line("DANA CRUZ"));
+  from(&MainProgram::EnterTraineeName, test::KeyScript().line("DANA CRUZ"));
   expectAt(1, 1, "----------- YOUR FILE WAS FOUND --------------------------");
   expectAt(5, 59, "GRADE:  Not Required");
   EXPECT_EQ(endBlock.jobClass, "C");
@@ -83,19 +83,19 @@ TEST_F(EnrolmentTest, EnrolledTraineeSignsInWithHisClass) {
 }
 
 TEST_F(EnrolmentTest, AskToBeAddedScreen) {
-  writeTrainees({fixture::Trainee{}});
-  enrol(rt::KeyScript().type("q"));
+  writeTrainees({test::Trainee{}});
+  enrol(test::KeyScript().type("q"));
   expectAt(8, 18, "DO YOU WANT TO BE ADDED TO THE FILE AT THIS TIME?");
   expectAt(12, 15, "(Y = Yes I want to be added, or N = No I want to quit.)");
-  EXPECT_TRUE(wasShownAt(18, 20, "INCORRECT ENTRY, TRY AGAIN"));
+  EXPECT_TRUE(wasShown(18, 20, "INCORRECT ENTRY, TRY AGAIN"));
   expectRowBlank(18, 20, 27);
   EXPECT_EQ(session->display().beeps(), 1);
 }
 
 TEST_F(EnrolmentTest, DecliningEndsTheProgramWithoutTheMenuProgram) {
-  writeTrainees({fixture::Trainee{}});
+  writeTrainees({test::Trainee{}});
   const std::string before = trainees();
-  const auto out = enrol(rt::KeyScript().type("n"));
+  const auto out = enrol(test::KeyScript().type("n"));
   ASSERT_TRUE(out.exit.has_value());
   EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::End);
   EXPECT_EQ(out.exit->status, 0);
@@ -104,16 +104,16 @@ TEST_F(EnrolmentTest, DecliningEndsTheProgramWithoutTheMenuProgram) {
 }
 
 TEST_F(EnrolmentTest, IdentificationQuestionAndItsLength) {
-  writeTrainees({fixture::Trainee{}});
-  enrol(rt::KeyScript().type("Y").type("12345"));
+  writeTrainees({test::Trainee{}});
+  enrol(test::KeyScript().type("Y").type("12345"));
   expectAt(8, 18, "DO YOU WANT TO BE ADDED TO THE FILE AT THIS TIME?");
   expectAt(14, 16, "What is your employee identification number?");
   expectAt(16, 16, "Please press enter key after typing information.");
   expectAt(18, 16, "No. ? 12345");
   expectAt(19, 16, "      ---------");
 
-  enrol(rt::KeyScript().type("Y").line("1234567890"));
-  EXPECT_TRUE(wasShownAt(20, 9, "YOUR ID NUMBER IS TOO LONG.  ONLY 9 CHARACTERS IS PERMITTED."));
+  enrol(test::KeyScript().type("Y").line("1234567890"));
+  EXPECT_TRUE(wasShown(20, 9, "YOUR ID NUMBER IS TOO LONG.  ONLY 9 CHARACTERS IS PERMITTED."));
   expectRowBlank(20, 9, 61);
   expectAt(18, 16, "No. ? 1234567890");  // the earlier entry stays until typed over
   EXPECT_EQ(session->display().beeps(), 1);
@@ -134,20 +134,20 @@ TEST_F(EnrolmentTest, IdentificationNumbersAsStored) {
   };
   for (const auto& c : cases) {
     setup.idNumbersInUse = c.inUse;
-    dir.write("CONFIG2.DAT", fixture::setupFile(setup));
-    writeTrainees({fixture::Trainee{}});
-    rt::KeyScript keys = rt::KeyScript().type("Y");
+    dir.write("CONFIG2.DAT", setup.setupFile());
+    writeTrainees({test::Trainee{}});
+    test::KeyScript keys = test::KeyScript().type("Y");
     if (c.asked) keys.line(c.typed);
     enrol(keys.type("2").type("Y").idle());
-    EXPECT_EQ(wasShownAt(14, 16, "What is your employee identification number?"), c.asked) << c.inUse;
+    EXPECT_EQ(wasShown(14, 16, "What is your employee identification number?"), c.asked) << c.inUse;
     EXPECT_EQ(traineeField(1, TraineeRecord::idNumber), c.stored) << '"' << c.inUse << '"';
     EXPECT_EQ(traineeField(1, TraineeRecord::slotStatus), "!");
   }
 }
 
 TEST_F(EnrolmentTest, ClassificationMenu) {
-  writeTrainees({fixture::Trainee{}});
-  enrol(rt::KeyScript().type("Y").line("1").type("7"));
+  writeTrainees({test::Trainee{}});
+  enrol(test::KeyScript().type("Y").line("1").type("7"));
   EXPECT_EQ(session->screen().at(2, 2).ch, 0xDA);
   expectAt(4, 25, "SELECT YOUR JOB CLASSIFICATION");
   expectAt(5, 25, std::string(30, '-'));
@@ -156,17 +156,17 @@ TEST_F(EnrolmentTest, ClassificationMenu) {
   expectAt(11, 30, "3.  Clerical");
   expectAt(12, 25, std::string(30, '-'));
   expectAt(14, 15, "Please enter your job classification (1, 2, or 3).");
-  EXPECT_TRUE(wasShownAt(20, 20, "INCORRECT ENTRY, TRY AGAIN"));
+  EXPECT_TRUE(wasShown(20, 20, "INCORRECT ENTRY, TRY AGAIN"));
   expectRowBlank(20, 20, 28);
 }
 
 TEST_F(EnrolmentTest, TheDigitAfterTheLastClassIsAWrongKey) {
-  writeTrainees({fixture::Trainee{}});
+  writeTrainees({test::Trainee{}});
   const std::string before = trainees();
-  const auto out = enrol(rt::KeyScript().type("Y").line("1").type("4"));
+  const auto out = enrol(test::KeyScript().type("Y").line("1").type("4"));
   EXPECT_TRUE(out.scriptExhausted) << "the classification is asked again";
   EXPECT_EQ(session->display().beeps(), 1);
-  EXPECT_TRUE(wasShownAt(20, 20, "INCORRECT ENTRY, TRY AGAIN"));
+  EXPECT_TRUE(wasShown(20, 20, "INCORRECT ENTRY, TRY AGAIN"));
   expectRowBlank(20, 20, 28);
   expectAt(14, 15, "Please enter your job classification (1, 2, or 3).");
   EXPECT_EQ(trainees(), before);
@@ -230,8 +230,8 @@ TEST_F(EnrolmentTest, ProgramScreenOfEachClass) {
         {{19, 10}, "IS THIS THE PROGRAM YOU WANT TO DO?  Y = Yes  N = No"}}},
   };
   for (const auto& s : screens) {
-    writeTrainees({fixture::Trainee{}});
-    enrol(rt::KeyScript().type("Y").line("1").key(rt::Key::character(s.key)));
+    writeTrainees({test::Trainee{}});
+    enrol(test::KeyScript().type("Y").line("1").key(rt::Key::character(s.key)));
     EXPECT_EQ(session->screen().at(21, 2).ch, 0xC0);
     for (const auto& [place, text] : s.lines) expectAt(place.first, place.second, text);
   }
@@ -243,23 +243,23 @@ TEST_F(EnrolmentTest, WrongKeyAtTheProgramScreenAndNoGoesBackToTheMenu) {
     double pause;
   } cases[] = {{'1', 1450}, {'2', 1450}, {'3', 3450}};
   for (const auto& c : cases) {
-    writeTrainees({fixture::Trainee{}});
-    enrol(rt::KeyScript().type("Y").line("1").key(rt::Key::character(c.key)).type("x"));
-    EXPECT_TRUE(wasShownAt(22, 23, "INCORRECT ENTRY, TRY AGAIN"));
+    writeTrainees({test::Trainee{}});
+    enrol(test::KeyScript().type("Y").line("1").key(rt::Key::character(c.key)).type("x"));
+    EXPECT_TRUE(wasShown(22, 23, "INCORRECT ENTRY, TRY AGAIN"));
     expectRowBlank(22, 23, 27);
     // The notice's pause is the class's own: the run so far has no other.
-    EXPECT_EQ(session->clock().now().count(), static_cast<long long>(c.pause * 250)) << c.key;
+    EXPECT_EQ(session->clock().now().count(), static_cast<long long>(c.pause * test::kCountMicros)) << c.key;
   }
-  enrol(rt::KeyScript().type("Y").line("1").type("3").type("N"));
+  enrol(test::KeyScript().type("Y").line("1").type("3").type("N"));
   expectAt(4, 25, "SELECT YOUR JOB CLASSIFICATION");
   expectAt(9, 30, "2.  Chemical Worker");
 }
 
 TEST_F(EnrolmentTest, FirstEmptySlotFromRecordOne) {
-  fixture::Trainee odd = trainee("ODD");
+  test::Trainee odd = trainee("ODD");
   odd.status = "?";
-  writeTrainees({trainee("ANN"), trainee("BOB"), odd, fixture::Trainee{}, trainee("CARL"), fixture::Trainee{}});
-  enrol(rt::KeyScript().type("Y").line("").type("2").type("Y").idle());
+  writeTrainees({trainee("ANN"), trainee("BOB"), odd, test::Trainee{}, trainee("CARL"), test::Trainee{}});
+  enrol(test::KeyScript().type("Y").line("").type("2").type("Y").idle());
   EXPECT_EQ(traineeField(4, TraineeRecord::traineeName), rt::fit("Dana Cruz", 35));
   EXPECT_EQ(traineeField(3, TraineeRecord::slotStatus), "?");
   EXPECT_EQ(traineeField(6, TraineeRecord::slotStatus), "&");
@@ -267,16 +267,16 @@ TEST_F(EnrolmentTest, FirstEmptySlotFromRecordOne) {
 }
 
 TEST_F(EnrolmentTest, NoEmptySlotWritesNothing) {
-  fixture::Trainee odd = trainee("");
+  test::Trainee odd = trainee("");
   odd.status = "?";
   // Slots that are neither empty nor in use, and a partial record that
   // starts with the empty-slot mark: none of them is taken.
-  dir.write("CONFIG3.DAT", fixture::traineeRecord(trainee("ANN")) + fixture::traineeRecord(odd) + "&" +
+  dir.write("CONFIG3.DAT", test::traineeRecord(trainee("ANN")) + test::traineeRecord(odd) + "&" +
                                std::string(40, ' '));
   const std::string before = trainees();
-  enrol(rt::KeyScript().type("Y").line("9").type("1").type("Y"));
-  EXPECT_TRUE(wasShownAt(8, 18, "PLEASE WAIT WHILE LOOKING FOR AN EMPTY RECORD."));
-  EXPECT_TRUE(wasShownAt(8, 7, "THERE ARE NO EMPTY FILES AVAILABLE.  PLEASE NOTIFY YOUR SUPERVISOR."));
+  enrol(test::KeyScript().type("Y").line("9").type("1").type("Y"));
+  EXPECT_TRUE(wasShown(8, 18, "PLEASE WAIT WHILE LOOKING FOR AN EMPTY RECORD."));
+  EXPECT_TRUE(wasShown(8, 7, "THERE ARE NO EMPTY FILES AVAILABLE.  PLEASE NOTIFY YOUR SUPERVISOR."));
   expectAt(4, 25, "***  COURSE OPTIONS  ***");
   EXPECT_EQ(trainees(), before);
   EXPECT_EQ(endBlock.jobClass, "M");
@@ -296,8 +296,8 @@ TEST_F(EnrolmentTest, F1WhileTheTraineeIsPutOnFileTakesEffectOnceHeIsOnFile) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    writeTrainees({trainee("ANN"), fixture::Trainee{}});
-    enrol(rt::KeyScript()
+    writeTrainees({trainee("ANN"), test::Trainee{}});
+    enrol(test::KeyScript()
               .type("Y")
               .line("A-1234")
               .type("2")
@@ -306,7 +306,7 @@ TEST_F(EnrolmentTest, F1WhileTheTraineeIsPutOnFileTakesEffectOnceHeIsOnFile) {
               .space()
               .idle());
     EXPECT_EQ(trainees().substr(79, 45), "!" + rt::fit("Dana Cruz", 35) + rt::fit("A-1234", 9));
-    EXPECT_TRUE(wasShownAt(5, 21, "C O U R S E  L E S S O N  P L A N")) << screen();
+    EXPECT_TRUE(wasShown(5, 21, "C O U R S E  L E S S O N  P L A N")) << screen();
     expectAt(4, 25, "***  COURSE OPTIONS  ***");
   }
 }

@@ -14,7 +14,7 @@ using test::blank;
 using test::Installation;
 
 // From the course options of a return to lesson n's objective screen.
-rt::KeyScript toObjective(int n) { return rt::KeyScript{}.type("3").line(std::to_string(n)); }
+test::KeyScript toObjective(int n) { return test::KeyScript{}.type("3").line(std::to_string(n)); }
 
 struct ObjectiveCase {
   int lesson;
@@ -32,7 +32,7 @@ TEST_P(ObjectiveScreen, HeadingObjectiveAndPromptAtTheirPlaces) {
   Installation inst;
   inst.write(dir);
   test::Session s(toObjective(c.lesson));
-  s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
+  s.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, "W"));
   const auto& scr = s.screen();
   const int len = static_cast<int>(c.heading.size());
   ASSERT_EQ(scr.text(6, c.column, len), c.heading) << s.dump();
@@ -73,7 +73,7 @@ TEST(LessonThree, ShowsTheCompanySpecificationsAfterItsObjective) {
   inst.write(dir);
   // A key other than the space bar leaves the objective screen as it is.
   test::Session s(toObjective(3).type("x").space());
-  s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
+  s.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, "W"));
   const auto& scr = s.screen();
   EXPECT_EQ(scr.rowText(2), "                          COMPANY SPECIFICATIONS") << s.dump();
   EXPECT_EQ(scr.rowText(3), "                          ----------------------");
@@ -100,16 +100,15 @@ TEST(LessonThree, ThroughTheCourseAlsoShowsTheCompanySpecifications) {
   Installation inst;
   inst.write(dir);
   // The returning trainee has passed lessons 1 and 2: option 1 leads to lesson 3.
-  std::string record(valdor::TraineeRecord::kLength, ' ');
-  auto put = [&](rt::Field f, const std::string& text) { record.replace(f.offset, f.width, rt::fit(text, f.width)); };
-  put(valdor::TraineeRecord::slotStatus, "!");
-  put(valdor::TraineeRecord::traineeName, "JOHN Q PUBLIC");
-  put(valdor::TraineeRecord::lessonGrades(1), " 90");
-  put(valdor::TraineeRecord::lessonGrades(2), " 85");
-  dir.write("CONFIG3.DAT", record);
-  const auto block = inst.returnBlock(valdor::kPractice, "W");
+  test::Trainee returning;
+  returning.status = "!";
+  returning.name = "JOHN Q PUBLIC";
+  returning.grades[0] = " 90";
+  returning.grades[1] = " 85";
+  test::writeTrainees(dir, {returning});
+  const auto block = returnBlock(inst, valdor::kPractice, "W");
 
-  rt::KeyScript keys = rt::KeyScript{}.type("1").type("Y").space();
+  test::KeyScript keys = test::KeyScript{}.type("1").type("Y").space();
   {
     test::Session s(keys);
     s.run(valdor::RunMain, block);
@@ -128,7 +127,7 @@ TEST(LessonThree, ThroughTheCourseAlsoShowsTheCompanySpecifications) {
 // A key typed ahead before a prompt is written does not answer it.
 struct TypeAheadCase {
   std::string screen;
-  rt::KeyScript keys;  // from the course options, ending in a space typed ahead
+  test::KeyScript keys;  // from the course options, ending in a space typed ahead
   int row, col;
   std::string stillShown;
 };
@@ -144,7 +143,7 @@ TEST_P(TypeAheadAtHandOver, IsDiscardedBeforeTheSpaceBarWait) {
   inst.driveSetupCode = "1";
   inst.write(dir);
   test::Session s(c.keys);
-  const auto out = s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
+  const auto out = s.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, "W"));
   EXPECT_TRUE(out.scriptExhausted) << c.screen << ": the space typed ahead went through";
   EXPECT_EQ(s.text(c.row, c.col, static_cast<int>(c.stillShown.size())), c.stillShown) << s.dump();
 }
@@ -173,10 +172,10 @@ TEST_P(DiskPrompt, AsksForTheDiskThenChainsToTheLesson) {
   Installation inst;
   inst.driveSetupCode = h.code;
   inst.write(dir);
-  const auto block = inst.returnBlock(valdor::kPractice, "W");
+  const auto block = returnBlock(inst, valdor::kPractice, "W");
 
   // Up to the disk request (for code "3" up to the chain).
-  rt::KeyScript keys = toObjective(h.lesson).space();
+  test::KeyScript keys = toObjective(h.lesson).space();
   if (h.lesson == 3) keys.space();
   {
     test::Session s(keys);
@@ -238,8 +237,8 @@ TEST_P(FinalTestDisk, AsksForTheScoreDisk) {
   Installation inst;
   inst.driveSetupCode = GetParam().code;
   inst.write(dir);
-  test::Session s(rt::KeyScript{}.type("2").type("Y"));
-  s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
+  test::Session s(test::KeyScript{}.type("2").type("Y"));
+  s.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, "W"));
   EXPECT_EQ(s.screen().text(10, 3, 75), rt::fit(std::string(15, ' ') + GetParam().diskLine, 75)) << s.dump();
   EXPECT_EQ(s.text(17, 19, 31), "PRESS THE SPACE BAR WHEN READY.");
 }
@@ -256,9 +255,9 @@ TEST(DiskPromptWait, HardDiskShowsTheWaitTextOnTheObjectivesFrameForItsPause) {
   Installation inst;
   inst.write(dir);
   test::Session s(toObjective(5).space());
-  const auto out = s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
+  const auto out = s.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, "W"));
   ASSERT_TRUE(out.exit);
-  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(3857 * 250));
+  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(3857 * test::kCountMicros));
 }
 
 TEST(LessonProgram, MissingProgramShowsTheFileNotFoundScreen) {
@@ -266,7 +265,7 @@ TEST(LessonProgram, MissingProgramShowsTheFileNotFoundScreen) {
   Installation inst;
   inst.write(dir);
   test::Session s(toObjective(6).space());
-  const auto out = s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
+  const auto out = s.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, "W"));
   EXPECT_TRUE(out.scriptExhausted);
   EXPECT_EQ(s.text(16, 24, 25), "F I L E  N O T  F O U N D") << s.dump();
 }
@@ -279,10 +278,10 @@ TEST(LessonProgram, FunctionKeysOnTheObjectiveAbandonTheHandOver) {
   inst.write(dir);
   // F1 on the objective screen, then back to the options and practice 4
   // with F2 at the disk request: no chain, the options once more.
-  rt::KeyScript keys = toObjective(4).fn(1).space();
+  test::KeyScript keys = toObjective(4).fn(1).space();
   keys.type("3").line("4").space().fn(2);
   test::Session s(keys);
-  const auto out = s.run(valdor::RunMain, inst.returnBlock(valdor::kPractice, "W"));
+  const auto out = s.run(valdor::RunMain, returnBlock(inst, valdor::kPractice, "W"));
   EXPECT_FALSE(out.exit);
   EXPECT_EQ(s.text(4, 25, 24), "***  COURSE OPTIONS  ***") << s.dump();
 }

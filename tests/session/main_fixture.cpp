@@ -10,28 +10,22 @@ void MainTest::SetUp() {
   for (int n = 1; n <= 10; ++n) dir.program("LESSON" + std::to_string(n));
 }
 
-void MainTest::writeTrainees(const std::vector<fixture::Trainee>& slots) {
-  std::string bytes;
-  for (const auto& t : slots) bytes += fixture::traineeRecord(t);
-  dir.write("CONFIG3.DAT", bytes);
-}
-
 std::string MainTest::traineeField(long n, rt::Field f) const {
-  return fixture::field(trainees(), valdor::TraineeRecord::kLength, n, f.offset, f.width);
+  return test::field(trainees(), valdor::TraineeRecord::kLength, n, f.offset, f.width);
 }
 
-test::Session::Outcome MainTest::start(rt::KeyScript keys, const valdor::CommonBlock& block) {
+test::Outcome MainTest::start(test::KeyScript keys, const valdor::CommonBlock& block) {
   return run(&valdor::MainProgram::Start, true, std::move(keys), block);
 }
 
-test::Session::Outcome MainTest::from(valdor::StepFn first, rt::KeyScript keys, const valdor::CommonBlock& block) {
+test::Outcome MainTest::from(valdor::StepFn first, test::KeyScript keys, const valdor::CommonBlock& block) {
   return run(first, false, std::move(keys), block);
 }
 
-test::Session::Outcome MainTest::run(valdor::StepFn first, bool fromStart, rt::KeyScript keys,
-                                     const valdor::CommonBlock& block) {
-  if (writeSetupFiles && !dir.exists("CONFIG1.DAT")) dir.write("CONFIG1.DAT", fixture::companyFile(setup));
-  if (writeSetupFiles && !dir.exists("CONFIG2.DAT")) dir.write("CONFIG2.DAT", fixture::setupFile(setup));
+test::Outcome MainTest::run(valdor::StepFn first, bool fromStart, test::KeyScript keys,
+                            const valdor::CommonBlock& block) {
+  if (writeSetupFiles && !dir.exists("CONFIG1.DAT")) dir.write("CONFIG1.DAT", setup.companyFile());
+  if (writeSetupFiles && !dir.exists("CONFIG2.DAT")) dir.write("CONFIG2.DAT", setup.setupFile());
   session.emplace(std::move(keys));
   session->display().record(true);
   endBlock = block;
@@ -43,13 +37,7 @@ test::Session::Outcome MainTest::run(valdor::StepFn first, bool fromStart, rt::K
           valdor::CommonBlock& out;
           ~Keep() { out = p.block(); }
         } keep{program, endBlock};
-        if (!fromStart) {
-          valdor::installErrorScreen(rt, valdor::kMainErrorScreen);
-          program.SetSoftKeys();
-          rt.trap(rt::Key::function(1), true);
-          rt.trap(rt::Key::function(2), true);
-          program.ReadSetupWorkValues();
-        }
+        if (!fromStart) setUpAsTheStartUpDoes(rt, program);
         program.RunFrom({first});
       },
       block.toBlock());
@@ -64,33 +52,34 @@ void MainTest::expectRowBlank(int row, int col, int len) const {
       << "at row " << row << ", column " << col << "\n" << screen();
 }
 
-bool MainTest::wasShownAt(int row, int col, const std::string& text) const {
-  // A dump holds 25 lines "NN|text", without trailing blanks.
-  for (const std::string& dump : session->display().shown()) {
-    std::size_t start = 0;
-    for (int r = 1; r < row && start != std::string::npos; ++r) {
-      start = dump.find('\n', start);
-      if (start != std::string::npos) ++start;
-    }
-    if (start == std::string::npos) continue;
-    const std::size_t end = dump.find('\n', start);
-    std::string line = dump.substr(start + 3, end - start - 3);
-    line.resize(80, ' ');
-    if (line.compare(static_cast<std::size_t>(col - 1), text.size(), text) == 0) return true;
-  }
-  return false;
+void setUpAsTheStartUpDoes(rt::Runtime& rt, valdor::MainProgram& program) {
+  valdor::installErrorScreen(rt, valdor::kMainErrorScreen);
+  program.SetSoftKeys();
+  rt.trap(rt::Key::function(1), true);
+  rt.trap(rt::Key::function(2), true);
+  program.ReadSetupWorkValues();
+}
+
+test::Outcome runMain(rt::Display& display, rt::Clock& clock, valdor::StepFn first, const valdor::CommonBlock& block,
+                      rt::Settings settings) {
+  rt::Runtime rt(display, clock, std::move(settings));
+  valdor::MainProgram program(rt, block);
+  return test::runProgram([&] {
+    setUpAsTheStartUpDoes(rt, program);
+    program.RunFrom({first});
+  });
 }
 
 valdor::CommonBlock returnBlock(float gradedMode, float lesson, float score, const std::string& name) {
   valdor::CommonBlock b;
   b.displayFlag = "MONO";
   b.driveSetupCode = "3";
-  b.printerType = "MATRIX";
+  b.printerType = test::kPrinterType;
   b.traineeName = name;
   b.gradedMode = gradedMode;
   b.lessonNumber = lesson;
   b.scorePercent = score;
   b.jobClass = "W";
-  b.sessionDate = "04-25-1994";
+  b.sessionDate = test::kClockDate;
   return b;
 }

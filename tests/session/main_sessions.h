@@ -1,55 +1,26 @@
-// MAIN run in-process from one of its screens, for the tests of sessions
-// that share an installation.
+// What the tests of sessions that share an installation say of MAIN's runs:
+// where a run ended, what it was started with, a newcomer's block.
 #pragma once
 #include <string>
-#include <vector>
 
 #include "common_block.h"
-#include "error_screen.h"
 #include "harness.h"
 #include "headless_display.h"
 #include "main_fixture.h"
 
 namespace sessions {
 
-inline void writeSetupFiles(const test::ScratchDir& dir) {
-  const fixture::Setup setup;
-  dir.write("CONFIG1.DAT", fixture::companyFile(setup));
-  dir.write("CONFIG2.DAT", fixture::setupFile(setup));
-}
-
-// The trainee file of these slots; gives its bytes.
-inline std::string writeTrainees(const test::ScratchDir& dir, const std::vector<fixture::Trainee>& slots) {
-  std::string bytes;
-  for (const auto& t : slots) bytes += fixture::traineeRecord(t);
-  dir.write("CONFIG3.DAT", bytes);
-  return bytes;
-}
-
-// MAIN from one of its screens, as the start-up leaves it: the error trap
-// and the set-up work values first. Ends when the keys run out.
-inline void runMain(rt::Display& display, rt::Clock& clock, valdor::StepFn first, const valdor::CommonBlock& block) {
-  rt::Runtime rt(display, clock, test::Session::quickSettings());
-  valdor::MainProgram program(rt, block);
-  valdor::installErrorScreen(rt, valdor::kMainErrorScreen);
-  program.ReadSetupWorkValues();
-  try {
-    program.RunFrom({first});
-  } catch (const rt::ScriptExhausted&) {
-  }
-}
-
 inline bool atCourseOptions(const rt::Screen* screen) {
-  return screen && screen->find("***  COURSE OPTIONS  ***").first == 4;
+  return screen && test::find(*screen, "***  COURSE OPTIONS  ***").first == 4;
 }
-inline bool atCourseOptions(const rt::HeadlessDisplay& display) {
+inline bool atCourseOptions(const test::HeadlessDisplay& display) {
   return !display.shownScreens().empty() && atCourseOptions(&display.shownScreens().back());
 }
 
 struct SessionRun {
   valdor::StepFn first;
   valdor::CommonBlock block;
-  rt::KeyScript keys;
+  test::KeyScript keys;
 };
 
 inline valdor::CommonBlock newcomer(const std::string& name) {

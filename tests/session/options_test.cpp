@@ -7,14 +7,13 @@
 
 namespace {
 
-using fixture::trainee;
+using test::trainee;
 using valdor::MainProgram;
 
 class OptionsTest : public MainTest {
  protected:
   // MAIN as a practice lesson hands it back: straight to the menu.
-  test::Session::Outcome back(rt::KeyScript keys, const std::string& name = "ANN LEE",
-                              const std::string& drive = "3") {
+  test::Outcome back(test::KeyScript keys, const std::string& name = "ANN LEE", const std::string& drive = "3") {
     valdor::CommonBlock b = returnBlock(valdor::kPractice, 4, 60, name);
     b.driveSetupCode = drive;
     return start(std::move(keys), b);
@@ -22,7 +21,7 @@ class OptionsTest : public MainTest {
 };
 
 TEST_F(OptionsTest, MenuScreen) {
-  back(rt::KeyScript());
+  back(test::KeyScript());
   EXPECT_EQ(session->screen().at(2, 2).ch, 0xDA);
   expectAt(4, 25, "***  COURSE OPTIONS  ***");
   expectAt(5, 25, std::string(24, '-') + " ");
@@ -42,28 +41,28 @@ TEST_F(OptionsTest, MenuScreen) {
 }
 
 TEST_F(OptionsTest, WrongKeyNoticeBelowTheFrame) {
-  back(rt::KeyScript().type("5"));
-  EXPECT_TRUE(wasShownAt(23, 22, "INCORRECT INPUT, TRY AGAIN"));
+  back(test::KeyScript().type("5"));
+  EXPECT_TRUE(wasShown(23, 22, "INCORRECT INPUT, TRY AGAIN"));
   expectRowBlank(23, 22, 28);
   EXPECT_EQ(session->display().beeps(), 1);
-  EXPECT_EQ(session->clock().now().count(), 4343LL * 250);
+  EXPECT_EQ(session->clock().now().count(), 4343LL * test::kCountMicros);
 }
 
 TEST_F(OptionsTest, TypeAheadBeforeTheMenuIsDiscardedButNotAfterAWrongKey) {
   // "4" typed ahead before the menu is drawn does not quit.
-  auto out = back(rt::KeyScript().ahead("4"));
+  auto out = back(test::KeyScript().ahead("4"));
   EXPECT_FALSE(out.exit.has_value());
   expectAt(4, 25, "***  COURSE OPTIONS  ***");
   // A digit typed during the notice's pause is taken at once.
-  out = back(rt::KeyScript().type("x").ahead("4").idle());
+  out = back(test::KeyScript().type("x").ahead("4").idle());
   ASSERT_TRUE(out.exit.has_value());
   EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::Start);
 }
 
 TEST_F(OptionsTest, QuitShowsTheClosingScreenAndStartsTheMenuProgram) {
-  const auto out = back(rt::KeyScript().type("4").idle());
-  EXPECT_TRUE(wasShownAt(8, 12, "PLEASE PUT ANY MATERIALS USED DURING THIS SESSION"));
-  EXPECT_TRUE(wasShownAt(10, 12, "        SAFELY AWAY FOR THE NEXT TIME."));
+  const auto out = back(test::KeyScript().type("4").idle());
+  EXPECT_TRUE(wasShown(8, 12, "PLEASE PUT ANY MATERIALS USED DURING THIS SESSION"));
+  EXPECT_TRUE(wasShown(10, 12, "        SAFELY AWAY FOR THE NEXT TIME."));
   ASSERT_TRUE(out.exit.has_value());
   EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::Start);
   EXPECT_EQ(out.exit->dosName, "VLD");
@@ -74,11 +73,11 @@ TEST_F(OptionsTest, QuitShowsTheClosingScreenAndStartsTheMenuProgram) {
 
 TEST_F(OptionsTest, GradedModeByOption) {
   writeTrainees({trainee("ANN LEE", 'W', {" 90"})});
-  back(rt::KeyScript().type("1"));
+  back(test::KeyScript().type("1"));
   EXPECT_EQ(endBlock.gradedMode, valdor::kGraded);
-  back(rt::KeyScript().type("2"));
+  back(test::KeyScript().type("2"));
   EXPECT_EQ(endBlock.gradedMode, valdor::kGraded);
-  back(rt::KeyScript().type("3"));
+  back(test::KeyScript().type("3"));
   EXPECT_EQ(endBlock.gradedMode, valdor::kPractice);
 }
 
@@ -97,10 +96,10 @@ TEST_F(OptionsTest, CourseContinuesAtTheFirstLessonNotPassed) {
   };
   for (const auto& c : cases) {
     writeTrainees({trainee("BOB"), trainee("ANN LEE", c.jobClass, c.grades)});
-    const auto out = back(rt::KeyScript().type("1").type("y").space(), "ann lee");
-    EXPECT_TRUE(wasShownAt(13, 14, "PLEASE WAIT WHILE CHECKING YOUR TRAINING RECORDS."));
-    EXPECT_TRUE(wasShownAt(5, 5, "THIS SESSION WILL BE RECORDED FOR:  ann lee"));
-    EXPECT_TRUE(wasShownAt(8, 15, "IS THIS CORRECT?  Y = Yes  N = No"));
+    const auto out = back(test::KeyScript().type("1").type("y").space(), "ann lee");
+    EXPECT_TRUE(wasShown(13, 14, "PLEASE WAIT WHILE CHECKING YOUR TRAINING RECORDS."));
+    EXPECT_TRUE(wasShown(5, 5, "THIS SESSION WILL BE RECORDED FOR:  ann lee"));
+    EXPECT_TRUE(wasShown(8, 15, "IS THIS CORRECT?  Y = Yes  N = No"));
     ASSERT_TRUE(out.exit.has_value()) << c.chainedTo << "\n" << screen();
     EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::Chain);
     EXPECT_EQ(out.exit->dosName, c.chainedTo);
@@ -113,40 +112,40 @@ TEST_F(OptionsTest, CourseContinuesAtTheFirstLessonNotPassed) {
 
 TEST_F(OptionsTest, CourseConfirmationAnswers) {
   writeTrainees({trainee("ANN LEE", 'W', {" 90"})});
-  back(rt::KeyScript().type("1").type("?"));
-  EXPECT_TRUE(wasShownAt(16, 20, "INCORRECT ENTRY, TRY AGAIN"));
+  back(test::KeyScript().type("1").type("?"));
+  EXPECT_TRUE(wasShown(16, 20, "INCORRECT ENTRY, TRY AGAIN"));
   expectRowBlank(16, 20, 27);
-  back(rt::KeyScript().type("1").type("n"));
+  back(test::KeyScript().type("1").type("n"));
   expectAt(6, 16, "What is your full name, including middle initial?");
   EXPECT_EQ(endBlock.gradedMode, valdor::kGraded);
 }
 
 TEST_F(OptionsTest, TraineeNotOnFileCannotContinue) {
   writeTrainees({trainee("BOB")});
-  back(rt::KeyScript().type("1"));
-  EXPECT_TRUE(wasShownAt(13, 10, "YOUR WEREN'T FOUND IN THE DATABASE.  PLEASE NOTIFY YOUR SUPERVISOR."));
+  back(test::KeyScript().type("1"));
+  EXPECT_TRUE(wasShown(13, 10, "YOUR WEREN'T FOUND IN THE DATABASE.  PLEASE NOTIFY YOUR SUPERVISOR."));
   expectAt(4, 25, "***  COURSE OPTIONS  ***");
 }
 
 TEST_F(OptionsTest, CertifiedTraineeIsToldSoWhateverHisLessons) {
   writeTrainees({trainee("ANN LEE", 'W', {}, " 80")});
-  back(rt::KeyScript().type("1").type("Y").type("x"));
+  back(test::KeyScript().type("1").type("Y").type("x"));
   expectAt(4, 9, "***   YOU HAVE ALREADY BEEN CERTIFIED FOR THIS COURSE.   ***");
   expectAt(7, 15, "YOUR FINAL GRADE WAS  80%.");
   expectAt(9, 5, "YOU MAY CHOOSE OPTION `3' FROM THE MAIN MENU TO REVIEW LESSON MATERIAL.");
   expectAt(11, 3, "HOWEVER, YOU CANNOT RE-TAKE ANY SESSIONS FOR INCLUSION INTO YOUR DATA FILE.");
   expectAt(17, 22, "PRESS THE SPACE BAR TO CONTINUE");
   EXPECT_EQ(session->display().beeps(), 2);
-  back(rt::KeyScript().type("1").type("Y").space());
+  back(test::KeyScript().type("1").type("Y").space());
   expectAt(4, 25, "***  COURSE OPTIONS  ***");
 }
 
 TEST_F(OptionsTest, AllLessonsPassedLeadsToTheFinalTest) {
   for (const char* finalGrade : {" 60", "", " 79"}) {
-    fixture::Trainee t = trainee("ANN LEE", 'C', {" 90", "", " 90", "", "", "", " 90", " 80", "", "100"}, finalGrade);
+    test::Trainee t = trainee("ANN LEE", 'C', {" 90", "", " 90", "", "", "", " 90", " 80", "", "100"}, finalGrade);
     writeTrainees({t});
-    const auto out = back(rt::KeyScript().type("1").type("Y").type("Y"));
-    EXPECT_TRUE(wasShownAt(4, 15, "***   FINAL TEST FOR CERTIFICATION   ***")) << '"' << finalGrade << '"';
+    const auto out = back(test::KeyScript().type("1").type("Y").type("Y"));
+    EXPECT_TRUE(wasShown(4, 15, "***   FINAL TEST FOR CERTIFICATION   ***")) << '"' << finalGrade << '"';
     ASSERT_TRUE(out.exit.has_value()) << screen();
     EXPECT_EQ(out.exit->dosName, "SCORE.COM");
     const auto block = valdor::CommonBlock::fromBlock(*out.exit->block);
@@ -158,14 +157,14 @@ TEST_F(OptionsTest, AllLessonsPassedLeadsToTheFinalTest) {
 
 TEST_F(OptionsTest, FinalTestScreenAndAnswers) {
   writeTrainees({trainee("ANN LEE", 'W', {}, "100")});
-  back(rt::KeyScript().type("2").type("k"));
+  back(test::KeyScript().type("2").type("k"));
   expectAt(4, 15, "***   FINAL TEST FOR CERTIFICATION   ***");
   expectAt(5, 15, "      " + std::string(28, '-') + " ");
   expectAt(8, 7, "THIS TEST WILL BE RECORDED FOR:  ANN LEE");
   expectAt(11, 17, "IS THIS CORRECT?  Y = Yes  N = No");
-  EXPECT_TRUE(wasShownAt(16, 20, "INCORRECT ENTRY, TRY AGAIN"));
+  EXPECT_TRUE(wasShown(16, 20, "INCORRECT ENTRY, TRY AGAIN"));
   expectRowBlank(16, 20, 27);
-  back(rt::KeyScript().type("2").type("N"));
+  back(test::KeyScript().type("2").type("N"));
   expectAt(6, 16, "What is your full name, including middle initial?");
 }
 
@@ -178,7 +177,7 @@ TEST_F(OptionsTest, FinalTestChainsByTheDriveCode) {
   for (const auto& c : cases) {
     // A certified trainee may take the final test again through option 2.
     writeTrainees({trainee("ANN LEE", 'W', {}, "100")});
-    const auto out = back(rt::KeyScript().type("2").type("y").space(), "ANN LEE", c.drive);
+    const auto out = back(test::KeyScript().type("2").type("y").space(), "ANN LEE", c.drive);
     ASSERT_TRUE(out.exit.has_value()) << c.drive << "\n" << screen();
     EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::Chain);
     EXPECT_EQ(out.exit->dosName, c.name) << '"' << c.drive << '"';

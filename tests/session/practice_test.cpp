@@ -1,8 +1,6 @@
 // Option 3: the practice list and the typed lesson number.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "installation_fixture.h"
 #include "main_program.h"
 #include "case_names.h"
@@ -16,11 +14,11 @@ struct Practice : ::testing::Test {
   test::ScratchDir dir;
   Installation inst;
   void SetUp() override { inst.write(dir); }
-  rt::Block block() const { return inst.returnBlock(valdor::kPractice, "C"); }
+  rt::Block block() const { return returnBlock(inst, valdor::kPractice, "C"); }
 };
 
 TEST_F(Practice, ListsEveryLessonWhateverTheJobClass) {
-  test::Session s(rt::KeyScript{}.type("3"));
+  test::Session s(test::KeyScript{}.type("3"));
   s.run(valdor::RunMain, block());
   const auto& scr = s.screen();
   EXPECT_EQ(scr.text(4, 25, 32), "WHICH LESSON DO YOU WANT TO TRY?") << s.dump();
@@ -54,7 +52,7 @@ class PracticeEntry : public Practice, public ::testing::WithParamInterface<Entr
 
 TEST_P(PracticeEntry, OnlyTheTenLessonNumbersStartALesson) {
   const EntryCase& c = GetParam();
-  rt::KeyScript keys = rt::KeyScript{}.type("3").line(c.entry);
+  test::KeyScript keys = test::KeyScript{}.type("3").line(c.entry);
   if (c.lesson == 0) keys.line("5");  // asked again at the same place
   test::Session s(keys);
   s.run(valdor::RunMain, block());
@@ -63,7 +61,7 @@ TEST_P(PracticeEntry, OnlyTheTenLessonNumbersStartALesson) {
   EXPECT_NE(s.screen().rowText(6).find(heading), std::string::npos) << s.dump();
   EXPECT_EQ(s.text(9, 35, 9), "OBJECTIVE");
   EXPECT_EQ(s.display().beeps(), c.lesson ? 0 : 1);
-  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(c.lesson ? 0 : 3342 * 250));
+  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(c.lesson ? 0 : 3342 * test::kCountMicros));
 }
 
 INSTANTIATE_TEST_SUITE_P(Entries, PracticeEntry,
@@ -73,14 +71,10 @@ INSTANTIATE_TEST_SUITE_P(Entries, PracticeEntry,
     test::namedBy([](const EntryCase& c) { return test::spelledOut(c.entry); }));
 
 TEST_F(Practice, WrongEntryShowsTheNoticeUnderTheQuestionThenAsksAgain) {
-  test::Session s(rt::KeyScript{}.type("3").line("11"));
+  test::Session s(test::KeyScript{}.type("3").line("11"));
   s.display().record(true);
   s.run(valdor::RunMain, block());
-  const auto& shown = s.display().shown();
-  const bool noticed = std::any_of(shown.begin(), shown.end(), [](const std::string& d) {
-    return d.find("23|" + std::string(23, ' ') + "INCORRECT INPUT, TRY A AGAIN") != std::string::npos;
-  });
-  EXPECT_TRUE(noticed);
+  EXPECT_TRUE(s.wasShown(23, 1, std::string(23, ' ') + "INCORRECT INPUT, TRY A AGAIN"));
   const auto& scr = s.screen();
   EXPECT_TRUE(blank(scr, 23, 24, 28)) << "the notice is erased";
   EXPECT_EQ(scr.text(22, 24, 19), " LESSON NUMBER?    ") << "the rejected entry is gone";
@@ -88,7 +82,7 @@ TEST_F(Practice, WrongEntryShowsTheNoticeUnderTheQuestionThenAsksAgain) {
 }
 
 TEST_F(Practice, F1WhileTypingTheNumberShowsTheOutline) {
-  test::Session s(rt::KeyScript{}.type("3").type("4").fn(1));
+  test::Session s(test::KeyScript{}.type("3").type("4").fn(1));
   s.run(valdor::RunMain, block());
   EXPECT_EQ(s.text(19, 18, 42), "PRESS THE SPACE BAR TO RETURN TO THE MENU.") << s.dump();
   EXPECT_EQ(s.text(9, 12, 26), "LESSON 2:  IS NOT REQUIRED");

@@ -78,7 +78,7 @@ struct Printout : ::testing::Test {
 
   // F2 at the course options of a return, with the given job class letter;
   // gives the bytes printed and leaves the session for screen checks.
-  std::string print(const std::string& jobClass, rt::KeyScript keys = rt::KeyScript{}.fn(2),
+  std::string print(const std::string& jobClass, test::KeyScript keys = test::KeyScript{}.fn(2),
                     long dateOffsetDays = 0, const std::string& noPrinter = "") {
     rt::Settings settings = test::Session::quickSettings();
     settings.printer = dir.path() + "/printer.out";
@@ -87,12 +87,12 @@ struct Printout : ::testing::Test {
     return dir.exists("printer.out") ? dir.read("printer.out") : std::string();
   }
   // `prepare` runs before MAIN starts, with the session made.
-  void runMain(const std::string& jobClass, rt::KeyScript keys, const rt::Settings& settings,
+  void runMain(const std::string& jobClass, test::KeyScript keys, const rt::Settings& settings,
                const std::string& noPrinter = "", const std::function<void()>& prepare = {}) {
     inst.write(dir);
     session = std::make_unique<test::Session>(keys, settings);
     if (prepare) prepare();
-    auto block = valdor::CommonBlock::fromBlock(inst.returnBlock(valdor::kPractice, jobClass));
+    auto block = valdor::CommonBlock::fromBlock(returnBlock(inst, valdor::kPractice, jobClass));
     block.noPrinterFlag = noPrinter;
     session->run(valdor::RunMain, block.toBlock());
   }
@@ -116,7 +116,7 @@ TEST_F(Printout, MatrixOutlineForManagementByteForByte) {
   for (const char* t : titles) lessons += lines({sp(9) + t, "", ""});
   const std::string expected =
       lines({esc + "@" + std::string(2, '\0') + "  ", ""}) +
-      lines({sp(65) + "Date:", sp(65) + "04-25-1994", "", "                     VALDOR  TRAINING  PROGRAM", "",
+      lines({sp(65) + "Date:", sp(65) + std::string(test::kClockDate), "", "                     VALDOR  TRAINING  PROGRAM", "",
              "                            M A N A G E M E N T", "",
              "                   C O U R S E    L E S S O N    P L A N",
              "                   -------------------------------------",
@@ -189,7 +189,7 @@ struct YearCase {
 class OutlineYear : public Printout, public ::testing::WithParamInterface<YearCase> {};
 
 TEST_P(OutlineYear, NoticeCarriesTheYearOfTheSystemDate) {
-  const std::string out = print("W", rt::KeyScript{}.fn(2), GetParam().offsetDays);
+  const std::string out = print("W", test::KeyScript{}.fn(2), GetParam().offsetDays);
   EXPECT_NE(out.find(sp(9) + valdor::makerNotice(GetParam().year) + "\r\n"), std::string::npos) << out;
   EXPECT_EQ(session->runtime().date().substr(6), GetParam().date);
 }
@@ -211,7 +211,7 @@ TEST_F(Printout, F2AtAStartScreenPrintsThenShowsTheOptions) {
   inst.write(dir);
   rt::Settings settings = test::Session::quickSettings();
   settings.printer = dir.path() + "/printer.out";
-  test::Session s(rt::KeyScript{}.space().fn(2), settings);  // F2 at the date question
+  test::Session s(test::KeyScript{}.space().fn(2), settings);  // F2 at the date question
   s.run(valdor::RunMain);
   EXPECT_EQ(s.text(4, 25, 24), "***  COURSE OPTIONS  ***") << s.dump();
   const std::string out = dir.read("printer.out");
@@ -235,7 +235,7 @@ struct NoPrinterCase {
 class NoPrinterCheck : public Printout, public ::testing::WithParamInterface<NoPrinterCase> {};
 
 TEST_P(NoPrinterCheck, AsksBeforePrinting) {
-  rt::KeyScript keys;
+  test::KeyScript keys;
   keys.fn(2);
   for (char c : GetParam().keys) c == '|' ? (void)keys.enter() : (void)keys.type(std::string(1, c));
   const std::string out = print("W", keys, 0, "OK");
@@ -254,13 +254,13 @@ INSTANTIATE_TEST_SUITE_P(Answers, NoPrinterCheck,
                          }));
 
 TEST_F(Printout, NoPrinterQuestionAndItsNotice) {
-  print("W", rt::KeyScript{}.fn(2).line("YES"), 0, "OK");
+  print("W", test::KeyScript{}.fn(2).line("YES"), 0, "OK");
   const auto& scr = session->screen();
   EXPECT_EQ(scr.text(10, 4, 72), "DO YOU HAVE A PRINTER CONNECTED?  YOU INDICATED EARLIER THAT YOU DIDN'T.");
   EXPECT_EQ(scr.text(13, 25, 25), "ENTER CHOICE (Y or N): ? ");
   EXPECT_TRUE(test::blank(scr, 13, 50, 10)) << "the wrong entry is gone";
   EXPECT_TRUE(test::blank(scr, 18, 25, 28));
-  EXPECT_EQ(session->clock().now(), std::chrono::microseconds(3232 * 250));
+  EXPECT_EQ(session->clock().now(), std::chrono::microseconds(3232 * test::kCountMicros));
   EXPECT_FALSE(dir.exists("printer.out"));
 }
 
@@ -275,7 +275,7 @@ TEST_F(Printout, TheOutlineLetsThePrinterGoBeforeTheCourseOptions) {
   const std::string reference = print("W");
   rt::Settings toFile = test::Session::quickSettings();
   toFile.printer = dir.path() + "/again.out";
-  runMain("W", rt::KeyScript{}.fn(2), toFile, "", [&] {
+  runMain("W", test::KeyScript{}.fn(2), toFile, "", [&] {
     session->display().when(options, 2, [&] { fileOpen = test::isOpenHere(dir.path() + "/again.out"); });
   });
   ASSERT_TRUE(fileOpen.has_value()) << session->dump();
@@ -287,7 +287,7 @@ TEST_F(Printout, TheOutlineLetsThePrinterGoBeforeTheCourseOptions) {
   settings.printCommand = stub.command();
   std::optional<int> ends;
   std::string received;
-  runMain("W", rt::KeyScript{}.fn(2), settings, "", [&] {
+  runMain("W", test::KeyScript{}.fn(2), settings, "", [&] {
     session->display().when(options, 2, [&] {
       ends = stub.ends();
       received = stub.received();
@@ -315,7 +315,7 @@ TEST_P(OutlineThroughAFailingCommand, ShowsThePrinterScreenThenTheCommandGetsThe
   rt::Settings settings = test::Session::quickSettings();
   stub.use(settings);
   std::optional<rt::Screen> errorScreen;
-  runMain("W", rt::KeyScript{}.fn(2).space(), settings, "", [&] {
+  runMain("W", test::KeyScript{}.fn(2).space(), settings, "", [&] {
     session->display().when(c.line18, 1, [&] {
       errorScreen = session->screen();
       stub.fix();

@@ -7,7 +7,7 @@
 
 namespace {
 
-using fixture::trainee;
+using test::trainee;
 using valdor::MainProgram;
 
 const std::string kDashes78(78, '-');
@@ -15,12 +15,12 @@ const std::string kLongName35 = "ALEXANDRA MARGARET PENNYWORTH-SMYTH";  // 35 le
 
 class SignInTest : public MainTest {
  protected:
-  test::Session::Outcome signIn(rt::KeyScript keys) { return from(&MainProgram::EnterTraineeName, std::move(keys)); }
+  test::Outcome signIn(test::KeyScript keys) { return from(&MainProgram::EnterTraineeName, std::move(keys)); }
 };
 
 TEST_F(SignInTest, NameEntryScreen) {
-  writeTrainees({fixture::Trainee{}});
-  signIn(rt::KeyScript().type("Ann Lee"));
+  writeTrainees({test::Trainee{}});
+  signIn(test::KeyScript().type("Ann Lee"));
   EXPECT_EQ(session->screen().at(2, 2).ch, 0xDA);
   EXPECT_EQ(session->screen().at(21, 78).ch, 0xD9);
   expectAt(6, 16, "What is your full name, including middle initial?");
@@ -33,35 +33,35 @@ TEST_F(SignInTest, NameEntryScreen) {
 }
 
 TEST_F(SignInTest, NameOfThirtySixIsRefusedAndAskedAgain) {
-  writeTrainees({fixture::Trainee{}});
-  signIn(rt::KeyScript().line(kLongName35 + "X"));
-  EXPECT_TRUE(wasShownAt(20, 8, "YOUR NAME AS ENTERED IS TOO LONG.  ONLY 35 LETTERS ARE ALLOWED."));
+  writeTrainees({test::Trainee{}});
+  signIn(test::KeyScript().line(kLongName35 + "X"));
+  EXPECT_TRUE(wasShown(20, 8, "YOUR NAME AS ENTERED IS TOO LONG.  ONLY 35 LETTERS ARE ALLOWED."));
   EXPECT_EQ(session->display().beeps(), 1);
   // The notice and the entry are blanked and the prompt is shown again.
   expectRowBlank(20, 8, 63);
   expectAt(10, 16, "Name? ");
   expectRowBlank(10, 22, 43);
-  EXPECT_FALSE(wasShownAt(10, 18, "PLEASE WAIT WHILE SEARCHING FOR RECORDS."));
+  EXPECT_FALSE(wasShown(10, 18, "PLEASE WAIT WHILE SEARCHING FOR RECORDS."));
 }
 
 TEST_F(SignInTest, NameOfThirtyFiveIsTaken) {
-  writeTrainees({fixture::Trainee{}});
-  signIn(rt::KeyScript().line(kLongName35));
-  EXPECT_TRUE(wasShownAt(10, 18, "PLEASE WAIT WHILE SEARCHING FOR RECORDS."));
+  writeTrainees({test::Trainee{}});
+  signIn(test::KeyScript().line(kLongName35));
+  EXPECT_TRUE(wasShown(10, 18, "PLEASE WAIT WHILE SEARCHING FOR RECORDS."));
   EXPECT_EQ(endBlock.traineeName, kLongName35);
 }
 
 TEST_F(SignInTest, EmptyNameIsAskedAgainAndNeverSignsIn) {
-  writeTrainees({trainee("ANN"), fixture::Trainee{}});
-  signIn(rt::KeyScript().line("").line("   "));
-  EXPECT_FALSE(wasShownAt(10, 18, "PLEASE WAIT WHILE SEARCHING FOR RECORDS."));
+  writeTrainees({trainee("ANN"), test::Trainee{}});
+  signIn(test::KeyScript().line("").line("   "));
+  EXPECT_FALSE(wasShown(10, 18, "PLEASE WAIT WHILE SEARCHING FOR RECORDS."));
   expectAt(10, 16, "Name? ");
   EXPECT_EQ(endBlock.traineeName, "");
 }
 
 TEST_F(SignInTest, FoundTraineeSeesHisGradeListing) {
-  writeTrainees({fixture::Trainee{}, trainee("JOHN Q PUBLIC", 'W', {" 90", " 80", "100", " 70", " 0 "})});
-  signIn(rt::KeyScript().line("john q public"));
+  writeTrainees({test::Trainee{}, trainee("JOHN Q PUBLIC", 'W', {" 90", " 80", "100", " 70", " 0 "})});
+  signIn(test::KeyScript().line("john q public"));
   expectAt(1, 1, "----------- YOUR FILE WAS FOUND --------------------------");
   expectRowBlank(2, 1, 80);
   expectAt(3, 1, "   LESSON 1.  Historical Perspectives/Basic Requirements  GRADE:  90 %");
@@ -81,10 +81,10 @@ TEST_F(SignInTest, FoundTraineeSeesHisGradeListing) {
 }
 
 TEST_F(SignInTest, NotRequiredOnlyForTheLessonsThatCanBeLeftOut) {
-  fixture::Trainee t = trainee("ANN");
+  test::Trainee t = trainee("ANN");
   t.grades.fill("999");
   writeTrainees({t});
-  signIn(rt::KeyScript().line("ANN"));
+  signIn(test::KeyScript().line("ANN"));
   const std::string notRequired = "GRADE:  Not Required";
   for (int lesson : {2, 4, 5, 6, 9}) expectAt(1 + 2 * lesson, 59, notRequired);
   for (int lesson : {1, 3, 7, 8, 10}) expectAt(1 + 2 * lesson, 59, "GRADE: 999 %");
@@ -93,7 +93,7 @@ TEST_F(SignInTest, NotRequiredOnlyForTheLessonsThatCanBeLeftOut) {
 
 TEST_F(SignInTest, SpaceBarLeadsToTheCourseOptions) {
   writeTrainees({trainee("ANN", 'M', {" 90"})});
-  signIn(rt::KeyScript().line("ANN").type("xY").space());
+  signIn(test::KeyScript().line("ANN").type("xY").space());
   expectAt(4, 25, "***  COURSE OPTIONS  ***");
   EXPECT_EQ(endBlock.jobClass, "M");
 }
@@ -105,7 +105,7 @@ TEST_F(SignInTest, CertifiedFormOnlyFromTheFinalGradeOfEighty) {
   } cases[] = {{" 80", true}, {"100", true}, {" 79", false}, {"", false}, {" 0 ", false}};
   for (const auto& c : cases) {
     writeTrainees({trainee("ANN LEE", 'W', {" 90"}, c.finalGrade)});
-    signIn(rt::KeyScript().line("ann lee"));
+    signIn(test::KeyScript().line("ann lee"));
     expectAt(1, 1, "----------- YOUR FILE WAS FOUND --------------------------");
     if (c.certified) {
       expectAt(3, 1, "   ann lee");
@@ -121,8 +121,8 @@ TEST_F(SignInTest, CertifiedFormOnlyFromTheFinalGradeOfEighty) {
 
 TEST_F(SignInTest, CertifiedTraineeMayShowHisGrades) {
   writeTrainees({trainee("ANN LEE", 'C', {" 90"}, " 95")});
-  signIn(rt::KeyScript().line("ann lee").type("x").type("y"));
-  EXPECT_TRUE(wasShownAt(16, 20, "INCORRECT ENTRY, TRY AGAIN"));
+  signIn(test::KeyScript().line("ann lee").type("x").type("y"));
+  EXPECT_TRUE(wasShown(16, 20, "INCORRECT ENTRY, TRY AGAIN"));
   expectAt(1, 1, "-- LESSON GRADES CURRENTLY IN DATABASE FOR ANN LEE --");
   expectAt(3, 1, "   LESSON 1.  Historical Perspectives/Basic Requirements  GRADE:  90 %");
   expectAt(5, 59, "GRADE:  Not Required");
@@ -133,15 +133,15 @@ TEST_F(SignInTest, CertifiedTraineeMayShowHisGrades) {
 
 TEST_F(SignInTest, CertifiedTraineeWhoSaysNoGoesToTheOptions) {
   writeTrainees({trainee("ANN LEE", 'M', {}, "100")});
-  signIn(rt::KeyScript().line("Ann Lee").type("N"));
+  signIn(test::KeyScript().line("Ann Lee").type("N"));
   expectAt(4, 25, "***  COURSE OPTIONS  ***");
-  EXPECT_FALSE(wasShownAt(3, 1, "   LESSON 1."));
+  EXPECT_FALSE(wasShown(3, 1, "   LESSON 1."));
   EXPECT_EQ(endBlock.jobClass, "M");
 }
 
 TEST_F(SignInTest, LongNameHeadingRunsOntoTheSecondRow) {
   writeTrainees({trainee(kLongName35, 'W', {" 90"}, " 85")});
-  signIn(rt::KeyScript().line(kLongName35).type("Y"));
+  signIn(test::KeyScript().line(kLongName35).type("Y"));
   expectAt(1, 1, "-- LESSON GRADES CURRENTLY IN DATABASE FOR " + kLongName35 + " -");
   expectAt(2, 1, "- ");
   expectAt(4, 1, "   LESSON 1.  Historical Perspectives/Basic Requirements  GRADE:  90 %");
@@ -149,62 +149,62 @@ TEST_F(SignInTest, LongNameHeadingRunsOntoTheSecondRow) {
 }
 
 TEST_F(SignInTest, NotOnFileShowsTheNameBackForItsSpelling) {
-  writeTrainees({trainee("ANN"), fixture::Trainee{}});
-  signIn(rt::KeyScript().line("Bob Smith").idle(2).type("?"));
-  EXPECT_TRUE(wasShownAt(10, 18, "  YOU ARE CURRENTLY NOT ON FILE.                     "));
+  writeTrainees({trainee("ANN"), test::Trainee{}});
+  signIn(test::KeyScript().line("Bob Smith").idle(2).type("?"));
+  EXPECT_TRUE(wasShown(10, 18, "  YOU ARE CURRENTLY NOT ON FILE.                     "));
   expectAt(4, 10, "This is how you just entered your name:");
   expectAt(7, 20, "Bob Smith");
   expectAt(10, 7, "Double check your spelling since you could have made a typo error.");
   expectAt(14, 12, "IS IT SPELLED CORRECTLY?  Y = Yes  N = No");
-  EXPECT_TRUE(wasShownAt(18, 20, "INCORRECT ENTRY, TRY AGAIN"));
+  EXPECT_TRUE(wasShown(18, 20, "INCORRECT ENTRY, TRY AGAIN"));
   expectRowBlank(18, 20, 27);
 }
 
 TEST_F(SignInTest, SpellingAnswers) {
-  writeTrainees({fixture::Trainee{}});
-  signIn(rt::KeyScript().line("Bob Smith").idle(2).type("n"));
+  writeTrainees({test::Trainee{}});
+  signIn(test::KeyScript().line("Bob Smith").idle(2).type("n"));
   expectAt(6, 16, "What is your full name, including middle initial?");
-  signIn(rt::KeyScript().line("Bob Smith").idle(2).type("y"));
+  signIn(test::KeyScript().line("Bob Smith").idle(2).type("y"));
   expectAt(8, 18, "DO YOU WANT TO BE ADDED TO THE FILE AT THIS TIME?");
 }
 
 TEST_F(SignInTest, KeysEndTheSpellingPausesEarly) {
-  writeTrainees({fixture::Trainee{}});
-  signIn(rt::KeyScript().line("Bob Smith").type("ab").type("Y"));
+  writeTrainees({test::Trainee{}});
+  signIn(test::KeyScript().line("Bob Smith").type("ab").type("Y"));
   expectAt(8, 18, "DO YOU WANT TO BE ADDED TO THE FILE AT THIS TIME?");
 }
 
 TEST_F(SignInTest, FullFileTellsTheTraineeAndGoesToTheOptions) {
   writeTrainees({trainee("ANN"), trainee("BOB")});
-  signIn(rt::KeyScript().line("CARL"));
+  signIn(test::KeyScript().line("CARL"));
   expectAt(10, 18, "  YOU ARE CURRENTLY NOT ON FILE.");
   expectAt(12, 10, "IN ADDITION, THERE ARE NO EMPTY FILE RECORDS WHERE YOU CAN BE STORED.");
   expectAt(14, 2, "INFORM YOUR SUPERVISOR THAT THE PROGRAM MUST BE CONFIGURED FOR MORE STUDENTS.");
   expectAt(19, 20, "PRESS THE SPACE BAR TO CONTINUE.");
   EXPECT_EQ(session->display().beeps(), 1);  // no notice while no key is pressed
 
-  signIn(rt::KeyScript().line("CARL").type("x"));
-  EXPECT_TRUE(wasShownAt(22, 22, "INCORRECT ENTRY, TRY AGAIN"));
+  signIn(test::KeyScript().line("CARL").type("x"));
+  EXPECT_TRUE(wasShown(22, 22, "INCORRECT ENTRY, TRY AGAIN"));
   expectRowBlank(22, 22, 27);
   EXPECT_EQ(session->display().beeps(), 2);
 
   const std::string before = trainees();
-  signIn(rt::KeyScript().line("CARL").space());
+  signIn(test::KeyScript().line("CARL").space());
   expectAt(4, 25, "***  COURSE OPTIONS  ***");
   EXPECT_EQ(trainees(), before);
 }
 
 TEST_F(SignInTest, SlotsNeitherUsedNorEmptyCountAsFree) {
-  fixture::Trainee odd = trainee("ANN");
+  test::Trainee odd = trainee("ANN");
   odd.status = "?";
   writeTrainees({odd, trainee("BOB")});
-  signIn(rt::KeyScript().line("CARL"));
+  signIn(test::KeyScript().line("CARL"));
   expectAt(4, 10, "This is how you just entered your name:");
 }
 
 TEST_F(SignInTest, FileWithoutSlotsIsFull) {
   dir.write("CONFIG3.DAT", "");
-  signIn(rt::KeyScript().line("CARL"));
+  signIn(test::KeyScript().line("CARL"));
   expectAt(12, 10, "IN ADDITION, THERE ARE NO EMPTY FILE RECORDS WHERE YOU CAN BE STORED.");
 }
 

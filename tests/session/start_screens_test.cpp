@@ -18,7 +18,7 @@ struct FreshStart : ::testing::Test {
   test::ScratchDir dir;
   Installation inst;
 
-  test::Session::Outcome run(test::Session& s) { return s.run(valdor::RunMain); }
+  test::Outcome run(test::Session& s) { return s.run(valdor::RunMain); }
 };
 
 TEST_F(FreshStart, ShowsTheStartScreensInOrderUpToTheNameEntry) {
@@ -46,7 +46,7 @@ TEST_F(FreshStart, ShowsTheStartScreensInOrderUpToTheNameEntry) {
 
 TEST_F(FreshStart, PromptsBoxStandsAtTheTopLeftUntilTheSpaceBar) {
   inst.write(dir);
-  test::Session s(rt::KeyScript{}.type("xY"));
+  test::Session s(test::KeyScript{}.type("xY"));
   run(s);
   const auto& scr = s.screen();
   EXPECT_EQ(scr.rowText(1), " ______________________________________");
@@ -62,22 +62,22 @@ TEST_F(FreshStart, PromptsBoxStandsAtTheTopLeftUntilTheSpaceBar) {
 
 TEST_F(FreshStart, DateConfirmationShowsTheDateAndTakesOnlyYOrN) {
   inst.write(dir);
-  test::Session s(rt::KeyScript{}.space().type("x"));
+  test::Session s(test::KeyScript{}.space().type("x"));
   run(s);
   const auto& scr = s.screen();
   EXPECT_TRUE(blank(scr, 7, 1, 40));
-  EXPECT_EQ(scr.rowText(9), "     Date:  04-25-1994");
+  EXPECT_EQ(scr.rowText(9), "     Date:  " + std::string(test::kClockDate));
   EXPECT_EQ(scr.rowText(11), "  Is this the correct date?");
   EXPECT_EQ(scr.rowText(12), "     (Y = Yes  N = No)");
   EXPECT_EQ(s.display().beeps(), 1);
   EXPECT_TRUE(blank(scr, 20, 45, 26)) << "the notice is erased after its pause";
-  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(2357 * 250));
+  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(2357 * test::kCountMicros));
   EXPECT_EQ(scr.rowText(1), " ______________________________________") << "the box stays";
 }
 
 TEST_F(FreshStart, WrongKeyAtTheDateConfirmationShowsTheNoticeAtItsPlace) {
   inst.write(dir);
-  test::Session s(rt::KeyScript{}.space().type("x"));
+  test::Session s(test::KeyScript{}.space().type("x"));
   s.display().record(true);
   run(s);
   const auto& shown = s.display().shown();
@@ -92,17 +92,17 @@ TEST_F(FreshStart, KeysTypedBeforeTheDateQuestionAreDiscarded) {
   inst.write(dir);
   // "N" typed ahead during the prompts box would ask for a date; it is
   // flushed, and the "Y" typed after the question goes on to the notes.
-  test::Session s(rt::KeyScript{}.space().ahead("N").type("Y"));
+  test::Session s(test::KeyScript{}.space().ahead("N").type("Y"));
   run(s);
   EXPECT_EQ(s.text(3, 41, 38), "|         OPERATIONAL  NOTES         |") << s.dump();
 }
 
 TEST_F(FreshStart, OperationalNotesReplaceTheDateScreens) {
   inst.write(dir);
-  test::Session s(rt::KeyScript{}.space().type("Y"));
+  test::Session s(test::KeyScript{}.space().type("Y"));
   run(s);
   const auto& scr = s.screen();
-  EXPECT_EQ(scr.text(8, 15, 10), "04-25-1994");
+  EXPECT_EQ(scr.text(8, 15, 10), test::kClockDate);
   EXPECT_TRUE(blank(scr, 9, 1, 33));
   EXPECT_TRUE(blank(scr, 11, 1, 39));
   EXPECT_TRUE(blank(scr, 12, 1, 39));
@@ -130,7 +130,7 @@ class PrinterQuestion : public FreshStart, public ::testing::WithParamInterface<
 TEST_P(PrinterQuestion, AnswerClosesTheRemarkBox) {
   inst.write(dir);
   const PrinterAnswer& a = GetParam();
-  test::Session s(rt::KeyScript{}.space().type("Y").space().type(a.keys));
+  test::Session s(test::KeyScript{}.space().type("Y").space().type(a.keys));
   run(s);  // ends in the wait of the entries box
   const auto& scr = s.screen();
   EXPECT_EQ(scr.rowText(9).substr(0, 38), " ____________________________________ ");
@@ -153,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, PrinterQuestion,
 
 TEST_F(FreshStart, WrongKeyAtThePrinterQuestionAsksForCapsLock) {
   inst.write(dir);
-  test::Session s(rt::KeyScript{}.space().type("Y").space().type("q"));
+  test::Session s(test::KeyScript{}.space().type("Y").space().type("q"));
   s.display().record(true);
   run(s);
   const auto& shown = s.display().shown();
@@ -164,7 +164,7 @@ TEST_F(FreshStart, WrongKeyAtThePrinterQuestionAsksForCapsLock) {
   EXPECT_TRUE(noticed);
   EXPECT_TRUE(blank(s.screen(), 20, 45, 27));
   EXPECT_TRUE(blank(s.screen(), 21, 45, 28));
-  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(1043 * 250));
+  EXPECT_EQ(s.clock().now(), std::chrono::microseconds(1043 * test::kCountMicros));
 }
 
 // F3 to F10 produce nothing: the picture waits on, and neither question
@@ -189,7 +189,7 @@ TEST_F(FreshStart, FunctionKeysThreeToTenProduceNothingAtTheStartScreens) {
     inst.write(dir);
     for (int n = 3; n <= 10; ++n) {
       SCOPED_TRACE(std::string(site.what) + " F" + std::to_string(n));
-      test::Session s(rt::KeyScript{}.type(site.keysBefore).fn(n));
+      test::Session s(test::KeyScript{}.type(site.keysBefore).fn(n));
       s.display().record(true);
       const auto out = run(s);
       EXPECT_TRUE(out.scriptExhausted);
@@ -210,23 +210,23 @@ TEST_F(FreshStart, FunctionKeysThreeToTenProduceNothingAtTheStartScreens) {
 TEST_F(FreshStart, PrinterAnswerNoMakesThePrintoutAskFirst) {
   inst.write(dir);
   // F2 during the entries box: the no-printer flag set by "N" is in force.
-  test::Session s(rt::KeyScript{}.space().type("Y").space().type("N").fn(2));
+  test::Session s(test::KeyScript{}.space().type("Y").space().type("N").fn(2));
   run(s);
   EXPECT_EQ(s.text(10, 4, 32), "DO YOU HAVE A PRINTER CONNECTED?") << s.dump();
 }
 
 TEST_F(FreshStart, KeyDuringTheEntriesBoxEndsItsWaitAndIsConsumed) {
   inst.write(dir);
-  test::Session s(rt::KeyScript{}.space().type("Y").space().type("Y").type("q"));
+  test::Session s(test::KeyScript{}.space().type("Y").space().type("Y").type("q"));
   run(s);
   EXPECT_EQ(s.text(7, 24, 40), "|        AN EDUCATIONAL SOFTWARE       |");
   // Only the printer answer's pause and the blinking prompt have taken time.
-  EXPECT_EQ(s.clock().now(), std::chrono::microseconds((1000 + 2 * 250) * 250));
+  EXPECT_EQ(s.clock().now(), std::chrono::microseconds((1000 + 2 * 250) * test::kCountMicros));
 }
 
 TEST_F(FreshStart, MonochromeTitleScreenInThePlainColours) {
   inst.write(dir);
-  test::Session s(rt::KeyScript{}.space().type("Y").space().type("Y").idle().type("x"));
+  test::Session s(test::KeyScript{}.space().type("Y").space().type("Y").idle().type("x"));
   s.display().record(true);
   run(s);
   const auto& scr = s.screen();
@@ -256,7 +256,7 @@ TEST_F(FreshStart, MonochromeTitleScreenInThePlainColours) {
 TEST_F(FreshStart, ColourTitleScreenAndCompanyTitle) {
   inst.displayFlag = "GOOD";
   inst.write(dir);
-  test::Session s(rt::KeyScript{}.type("x").space().type("Y").space().type("Y").idle());
+  test::Session s(test::KeyScript{}.type("x").space().type("Y").space().type("Y").idle());
   run(s);  // ends at the title screen's space bar
   const auto& scr = s.screen();
   EXPECT_EQ(scr.border(), 2);
@@ -289,7 +289,7 @@ TEST_P(NotSetUp, FunctionKeyAtTheNoticeLeavesForTheMenuProgram) {
   dir.program("VLD");
   rt::Settings settings = test::Session::quickSettings();
   settings.printer = dir.path() + "/printer.out";
-  test::Session s(rt::KeyScript{}.fn(GetParam()).space().type("1"), settings);
+  test::Session s(test::KeyScript{}.fn(GetParam()).space().type("1"), settings);
   const auto out = s.run(valdor::RunMain);
   ASSERT_TRUE(out.exit) << s.dump();
   EXPECT_EQ(out.exit->kind, rt::ProgramExit::Kind::Start);
@@ -303,7 +303,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, NotSetUp, ::testing::Values(1, 2),
 
 TEST_F(FreshStart, FunctionKeysAreLiveOnceTheSetUpIsChecked) {
   inst.write(dir);
-  test::Session s(rt::KeyScript{}.fn(1));  // at the prompts box
+  test::Session s(test::KeyScript{}.fn(1));  // at the prompts box
   run(s);
   EXPECT_EQ(s.text(5, 21, 33), "C O U R S E  L E S S O N  P L A N") << s.dump();
 }

@@ -43,7 +43,7 @@ bool lockIsFree(const std::string& path) {
 // runs, as another session's doing while that screen waits.
 class LockProbingDisplay final : public rt::Display {
  public:
-  LockProbingDisplay(rt::VirtualClock& clock, rt::KeyScript keys, std::string path, std::vector<std::string> waits,
+  LockProbingDisplay(rt::VirtualClock& clock, test::KeyScript keys, std::string path, std::vector<std::string> waits,
                      std::function<void(const rt::Screen&)> meanwhile)
       : inner_(clock, std::move(keys)), path_(std::move(path)), waits_(std::move(waits)),
         meanwhile_(std::move(meanwhile)) {
@@ -54,7 +54,7 @@ class LockProbingDisplay final : public rt::Display {
     if (!inner_.shownScreens().empty()) {
       const rt::Screen& shown = inner_.shownScreens().back();
       for (const std::string& wait : waits_)
-        if (shown.find(wait).first != 0) {
+        if (test::find(shown, wait).first != 0) {
           Probe& p = probes[wait];
           ++p.looks;
           if (!lockIsFree(path_)) ++p.locked;
@@ -66,7 +66,7 @@ class LockProbingDisplay final : public rt::Display {
   void beep() override {}
   void suspend() override {}
   void finish() override {}
-  const rt::HeadlessDisplay& inner() const { return inner_; }
+  const test::HeadlessDisplay& inner() const { return inner_; }
 
   struct Probe {
     int looks = 0, locked = 0;
@@ -74,7 +74,7 @@ class LockProbingDisplay final : public rt::Display {
   std::map<std::string, Probe> probes;
 
  private:
-  rt::HeadlessDisplay inner_;
+  test::HeadlessDisplay inner_;
   std::string path_;
   std::vector<std::string> waits_;
   std::function<void(const rt::Screen&)> meanwhile_;
@@ -85,33 +85,33 @@ class LockProbingDisplay final : public rt::Display {
 // session took the slot, or enrolled the same name, during the pause
 // before the write.
 TEST(TraineeFileLock, IsHeldByNoPauseWaitOrMessage) {
-  using fixture::trainee;
+  using test::trainee;
   using valdor::MainProgram;
   const std::string searching = "PLEASE WAIT WHILE LOOKING FOR AN EMPTY RECORD.";
   const std::string initializing = "PLEASE WAIT WHILE INITIALIZING YOUR TRAINING FILE.";
   const std::string noEmpty = "THERE ARE NO EMPTY FILES AVAILABLE.  PLEASE NOTIFY YOUR SUPERVISOR.";
   const std::string setUp = "***  YOUR FILE IS NOW SETUP FOR CHEMICAL WORKER V-L-D TRAINING.  ***";
   const std::string updating = "PLEASE WAIT WHILE UPDATING THE TRAINING RECORDS.";
-  const rt::KeyScript enrol = rt::KeyScript{}.type("Y").line("42").type("2Y").idle();
+  const test::KeyScript enrol = test::KeyScript{}.type("Y").line("42").type("2Y").idle();
   const struct {
     const char* what;
-    std::vector<fixture::Trainee> slots;
+    std::vector<test::Trainee> slots;
     SessionRun run;
     std::vector<std::string> waits;  // each must be seen with the file free
     const char* meanwhileName;       // enrolled into slot 2 during the pause before the write
     std::string slot2Name;           // afterwards
   } cases[] = {
-      {"enrolment", {trainee("BOB"), fixture::Trainee{}}, {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), enrol},
+      {"enrolment", {trainee("BOB"), test::Trainee{}}, {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), enrol},
        {searching, initializing, setUp}, nullptr, "DANA CRUZ"},
       {"no empty slot at the search", {trainee("BOB"), trainee("CAL")},
        {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), enrol}, {searching, noEmpty}, nullptr, "CAL"},
       {"the slot taken before the write",
-       {trainee("BOB"), fixture::Trainee{}},
+       {trainee("BOB"), test::Trainee{}},
        {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), enrol},
        {initializing, noEmpty}, "ERIN FOX", "ERIN FOX"},
       {"the same name enrolled before the write",
-       {trainee("BOB"), fixture::Trainee{}},
-       {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), rt::KeyScript{}.type("Y").line("42").type("2Y").space()},
+       {trainee("BOB"), test::Trainee{}},
+       {&MainProgram::AskToBeAdded, newcomer("DANA CRUZ"), test::KeyScript{}.type("Y").line("42").type("2Y").space()},
        {initializing, "YOUR FILE WAS FOUND"}, "DANA CRUZ", "DANA CRUZ"},
       {"a grade", {trainee("BOB"), trainee("ANN LEE")},
        {&MainProgram::StoreResult, returnBlock(valdor::kGraded, 3, 70, "ANN LEE"), {}}, {updating}, nullptr, "ANN LEE"},
@@ -122,13 +122,13 @@ TEST(TraineeFileLock, IsHeldByNoPauseWaitOrMessage) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     test::ScratchDir dir;
-    writeSetupFiles(dir);
-    const std::string before = writeTrainees(dir, c.slots);
+    test::Installation{}.writeSetupFiles(dir);
+    const std::string before = test::writeTrainees(dir, c.slots);
     const std::string path = dir.path() + "/CONFIG3.DAT";
     bool taken = false;
     auto meanwhile = [&](const rt::Screen& shown) {
-      if (!c.meanwhileName || taken || shown.find(initializing).first == 0) return;
-      const std::string record = fixture::traineeRecord(trainee(c.meanwhileName));
+      if (!c.meanwhileName || taken || test::find(shown, initializing).first == 0) return;
+      const std::string record = test::traineeRecord(trainee(c.meanwhileName));
       const int fd = ::open(path.c_str(), O_RDWR);
       ASSERT_EQ(::pwrite(fd, record.data(), 79, 79), 79);
       ::close(fd);
@@ -146,7 +146,7 @@ TEST(TraineeFileLock, IsHeldByNoPauseWaitOrMessage) {
     const std::string after = dir.read("CONFIG3.DAT");
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after.substr(0, 79), before.substr(0, 79));
-    EXPECT_EQ(fixture::field(after, 79, 2, TraineeRecord::traineeName.offset, 35), rt::fit(c.slot2Name, 35));
+    EXPECT_EQ(test::field(after, 79, 2, TraineeRecord::traineeName.offset, 35), rt::fit(c.slot2Name, 35));
   }
 }
 
@@ -174,9 +174,8 @@ int changeIdNumber(const std::string& path, long record) {
 // other's.
 TEST(GradeRecording, NoOtherSessionWritesTheRecordBetweenTheReadAndTheWrite) {
   test::ScratchDir dir;
-  writeSetupFiles(dir);
-  dir.write("CONFIG3.DAT", fixture::traineeRecord(fixture::trainee("BOB")) +
-                               fixture::traineeRecord(fixture::trainee("ANN LEE")));
+  test::Installation{}.writeSetupFiles(dir);
+  test::writeTrainees(dir, {test::trainee("BOB"), test::trainee("ANN LEE")});
   const std::string path = dir.path() + "/CONFIG3.DAT";
   const std::filesystem::path file = std::filesystem::canonical(path);
 
@@ -186,7 +185,7 @@ TEST(GradeRecording, NoOtherSessionWritesTheRecordBetweenTheReadAndTheWrite) {
     if (::ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) ::_exit(77);
     ::raise(SIGSTOP);
     rt::VirtualClock clock;
-    rt::HeadlessDisplay display(clock);
+    test::HeadlessDisplay display(clock);
     display.record(true);
     runMain(display, clock, &valdor::MainProgram::StoreResult, returnBlock(valdor::kGraded, 4, 85, "ANN LEE"));
     ::_exit(atCourseOptions(display) ? 0 : 1);
@@ -256,10 +255,10 @@ TEST(GradeRecording, NoOtherSessionWritesTheRecordBetweenTheReadAndTheWrite) {
   if (!otherEnded) otherEnded = other->wait(std::chrono::seconds(20));
   EXPECT_EQ(otherEnded, std::optional<int>(0));
   const std::string after = dir.read("CONFIG3.DAT");
-  EXPECT_EQ(fixture::field(after, 79, 2, TraineeRecord::lessonGrades(4).offset, 3), " 85") << "MAIN's grade was lost";
-  EXPECT_EQ(fixture::field(after, 79, 2, TraineeRecord::idNumber.offset, 9), rt::fit("NEW ID", 9))
+  EXPECT_EQ(test::field(after, 79, 2, TraineeRecord::lessonGrades(4).offset, 3), " 85") << "MAIN's grade was lost";
+  EXPECT_EQ(test::field(after, 79, 2, TraineeRecord::idNumber.offset, 9), rt::fit("NEW ID", 9))
       << "the other session's change was lost";
-  EXPECT_EQ(after.substr(0, 79), fixture::traineeRecord(fixture::trainee("BOB")));
+  EXPECT_EQ(after.substr(0, 79), test::traineeRecord(test::trainee("BOB")));
 }
 
 }  // namespace

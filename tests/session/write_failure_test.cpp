@@ -19,7 +19,7 @@
 
 namespace {
 
-using fixture::trainee;
+using test::trainee;
 using valdor::TraineeRecord;
 
 // Writes past this many bytes of any file fail (as on a full disk) until
@@ -51,9 +51,9 @@ class FailingDiskDisplay final : public rt::Display {
  public:
   FailingDiskDisplay(std::string keys, FileSizeLimit& limit) : keys_(keys.begin(), keys.end()), limit_(limit) {}
   void present(const rt::Screen& screen) override {
-    errorUp_ = screen.find("U N R E C O V E R A B L E  E R R O R").first == 18;
+    errorUp_ = test::find(screen, "U N R E C O V E R A B L E  E R R O R").first == 18;
     if (errorUp_) errorShown = true;
-    optionsUp_ = screen.find("***  COURSE OPTIONS  ***").first == 4;
+    optionsUp_ = test::find(screen, "***  COURSE OPTIONS  ***").first == 4;
     if (optionsUp_ && !errorShown) optionsBeforeError = true;
   }
   std::optional<rt::Key> readKey(rt::Micros maxWait, bool asking) override {
@@ -69,9 +69,9 @@ class FailingDiskDisplay final : public rt::Display {
     }
     if (asking && optionsUp_) {
       endedAtOptions = true;
-      throw rt::ScriptExhausted();
+      throw test::ScriptExhausted();
     }
-    if (++idleReads_ > 20000) throw rt::ScriptExhausted();  // stuck elsewhere
+    if (++idleReads_ > 20000) throw test::ScriptExhausted();  // stuck elsewhere
     std::this_thread::sleep_for(std::min(maxWait, rt::Micros{500}));
     return std::nullopt;
   }
@@ -109,29 +109,17 @@ TEST(WriteFailure, ErrorScreenThenTheWriteAgain) {
   };
   for (const FailureCase& c : cases) {
     test::ScratchDir dir;
-    fixture::Setup setup;
-    dir.write("CONFIG1.DAT", fixture::companyFile(setup));
-    dir.write("CONFIG2.DAT", fixture::setupFile(setup));
+    test::Installation{}.writeSetupFiles(dir);
     // Record 2, the one written, lies past the limit of 79 bytes.
-    dir.write("CONFIG3.DAT", fixture::traineeRecord(trainee("BOB")) +
-                                 (c.first == &valdor::MainProgram::StoreResult
-                                      ? fixture::traineeRecord(trainee("ANN LEE"))
-                                      : fixture::emptySlots(1)));
-    const std::string before = dir.read("CONFIG3.DAT");
+    const std::string before = test::writeTrainees(
+        dir, {trainee("BOB"), c.first == &valdor::MainProgram::StoreResult ? trainee("ANN LEE") : test::Trainee{}});
     {
       FileSizeLimit limit(79);
       FailingDiskDisplay display(c.keys, limit);
       rt::RealClock clock;
       rt::Settings settings;
       settings.countMicros = 1;
-      rt::Runtime rt(display, clock, settings);
-      valdor::MainProgram program(rt, c.block);
-      valdor::installErrorScreen(rt, valdor::kMainErrorScreen);
-      program.ReadSetupWorkValues();
-      try {
-        program.RunFrom({c.first});
-      } catch (const rt::ScriptExhausted&) {
-      }
+      runMain(display, clock, c.first, c.block, settings);
       EXPECT_TRUE(display.errorShown) << c.what;
       EXPECT_FALSE(display.optionsBeforeError) << c.what << ": the menu came before the write was done";
       EXPECT_TRUE(display.endedAtOptions) << c.what;
@@ -139,7 +127,7 @@ TEST(WriteFailure, ErrorScreenThenTheWriteAgain) {
     const std::string after = dir.read("CONFIG3.DAT");
     ASSERT_EQ(after.size(), before.size()) << c.what;
     EXPECT_EQ(after.substr(0, 79), before.substr(0, 79)) << c.what;
-    EXPECT_EQ(fixture::field(after, 79, 2, c.field.offset, c.field.width), c.stored) << c.what;
+    EXPECT_EQ(test::field(after, 79, 2, c.field.offset, c.field.width), c.stored) << c.what;
   }
 }
 
@@ -152,27 +140,27 @@ TEST(WriteFailure, AWriteThatTheFileModeRefusedGoesThroughAtTheKeyAfterTheMend) 
     const char* what;
     valdor::StepFn first;
     valdor::CommonBlock block;
-    rt::KeyScript keys;  // up to the write
+    test::KeyScript keys;  // up to the write
     rt::Field field;     // of record 2
     std::string stored;
   } cases[] = {
       {"grade", &valdor::MainProgram::StoreResult, returnBlock(valdor::kGraded, 3, 70, "ANN LEE"), {},
        TraineeRecord::lessonGrades(3), " 70"},
       {"enrolment", &valdor::MainProgram::AskToBeAdded, sessions::newcomer("DANA CRUZ"),
-       rt::KeyScript{}.type("Y").line("42").type("2Y"), TraineeRecord::traineeName, rt::fit("DANA CRUZ", 35)},
+       test::KeyScript{}.type("Y").line("42").type("2Y"), TraineeRecord::traineeName, rt::fit("DANA CRUZ", 35)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     test::ScratchDir dir;
-    sessions::writeSetupFiles(dir);
+    test::Installation{}.writeSetupFiles(dir);
     const bool grade = c.first == &valdor::MainProgram::StoreResult;
-    std::string before = sessions::writeTrainees(dir, {trainee("BOB"), grade ? trainee("ANN LEE") : fixture::Trainee{}});
+    std::string before = test::writeTrainees(dir, {trainee("BOB"), grade ? trainee("ANN LEE") : test::Trainee{}});
     test::WriteRefusal refusal(dir.path() + "/CONFIG3.DAT");
     ASSERT_TRUE(refusal.refused());
 
     rt::VirtualClock clock;
     // The error screen's key, then the end of the enrolment's closing wait.
-    rt::HeadlessDisplay display(clock, rt::KeyScript(c.keys).space().idle());
+    test::HeadlessDisplay display(clock, test::KeyScript(c.keys).space().idle());
     display.record(true);
     display.when(std::string(kBanner), 1, [&] { refusal.mend(); });
     rt::Runtime rt(display, clock, test::Session::quickSettings());
@@ -183,14 +171,14 @@ TEST(WriteFailure, AWriteThatTheFileModeRefusedGoesThroughAtTheKeyAfterTheMend) 
     });
     valdor::MainProgram program(rt, c.block);
     program.ReadSetupWorkValues();
-    EXPECT_THROW(program.RunFrom({c.first}), rt::ScriptExhausted);
+    EXPECT_THROW(program.RunFrom({c.first}), test::ScriptExhausted);
 
     EXPECT_EQ(errorScreens, 1) << "the write was not done at the key after the mend";
     EXPECT_TRUE(sessions::atCourseOptions(display));
     const std::string after = dir.read("CONFIG3.DAT");
     ASSERT_EQ(after.size(), before.size());
     EXPECT_EQ(after.substr(0, 79), before.substr(0, 79));
-    EXPECT_EQ(fixture::field(after, 79, 2, c.field.offset, c.field.width), c.stored);
+    EXPECT_EQ(test::field(after, 79, 2, c.field.offset, c.field.width), c.stored);
     before.replace(79 + static_cast<std::size_t>(c.field.offset), c.stored.size(), c.stored);
     if (grade) {
       EXPECT_EQ(after, before) << "the grade and nothing else";

@@ -1,4 +1,5 @@
 #include "child_process.h"
+#include "screen_text.h"
 
 #include <poll.h>
 #include <signal.h>
@@ -70,7 +71,7 @@ bool Rendezvous::reached(std::chrono::milliseconds limit) {
 
 void Rendezvous::release() { (void)!::write(go_[1], "g", 1); }
 
-HoldingDisplay::HoldingDisplay(rt::VirtualClock& clock, rt::KeyScript keys, std::string needle, Rendezvous& meet,
+HoldingDisplay::HoldingDisplay(rt::VirtualClock& clock, test::KeyScript keys, std::string needle, Rendezvous& meet,
                                std::function<void()> onRelease)
     : inner_(clock, std::move(keys)), needle_(std::move(needle)), meet_(meet), onRelease_(std::move(onRelease)) {
   inner_.record(true);
@@ -78,7 +79,7 @@ HoldingDisplay::HoldingDisplay(rt::VirtualClock& clock, rt::KeyScript keys, std:
 
 void HoldingDisplay::present(const rt::Screen& screen) {
   inner_.present(screen);
-  if (!held_ && screen.find(needle_).first != 0) due_ = true;
+  if (!held_ && test::find(screen, needle_).first != 0) due_ = true;
 }
 
 std::optional<rt::Key> HoldingDisplay::readKey(rt::Micros maxWait, bool asking) {
@@ -93,7 +94,7 @@ std::optional<rt::Key> HoldingDisplay::readKey(rt::Micros maxWait, bool asking) 
 
 bool HoldingDisplay::wasShown(std::string_view text) const {
   for (const rt::Screen& s : inner_.shownScreens())
-    if (s.find(text).first != 0) return true;
+    if (test::find(s, text).first != 0) return true;
   return false;
 }
 

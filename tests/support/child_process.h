@@ -56,7 +56,7 @@ class Rendezvous {
 // release, runs `onRelease` and goes on.
 class HoldingDisplay final : public rt::Display {
  public:
-  HoldingDisplay(rt::VirtualClock& clock, rt::KeyScript keys, std::string needle, Rendezvous& meet,
+  HoldingDisplay(rt::VirtualClock& clock, test::KeyScript keys, std::string needle, Rendezvous& meet,
                  std::function<void()> onRelease = {});
   void present(const rt::Screen& screen) override;
   std::optional<rt::Key> readKey(rt::Micros maxWait, bool asking) override;
@@ -68,7 +68,7 @@ class HoldingDisplay final : public rt::Display {
   const rt::Screen* lastScreen() const;
 
  private:
-  rt::HeadlessDisplay inner_;
+  test::HeadlessDisplay inner_;
   std::string needle_;
   Rendezvous& meet_;
   std::function<void()> onRelease_;

@@ -45,33 +45,51 @@ void ScratchDir::program(const std::string& name) const {
   ::chmod((path_ + "/" + name).c_str(), 0755);
 }
 
-rt::Settings Session::quickSettings() {
-  rt::Settings s;
-  s.countMicros = 250;
-  return s;
-}
-
-Session::Session(rt::KeyScript script, rt::Settings settings)
-    : display_(clock_, std::move(script)), settings_(std::move(settings)) {
-  rt_ = std::make_unique<rt::Runtime>(display_, clock_, settings_);
-}
-
-Session::Outcome Session::run(const std::function<void(rt::Runtime&)>& entry, rt::Block incoming) {
-  // The screen stays as the previous program left it, as video memory did.
-  const rt::Screen previous = rt_->screen();
-  rt_ = std::make_unique<rt::Runtime>(display_, clock_, settings_, std::move(incoming));
-  rt_->screen() = previous;
+Outcome runProgram(const std::function<void()>& program) {
   Outcome out;
   try {
-    entry(*rt_);
+    program();
   } catch (const rt::ProgramExit& e) {
     out.exit = e;
-  } catch (const rt::ScriptExhausted&) {
+  } catch (const ScriptExhausted&) {
     out.scriptExhausted = true;
   } catch (const rt::FatalRuntimeError& e) {
     out.fatal = e;
   }
   return out;
+}
+
+int codeOf(const std::function<void()>& f) {
+  try {
+    f();
+  } catch (const rt::RuntimeError& e) {
+    return e.code();
+  }
+  return 0;
+}
+
+rt::Settings Session::quickSettings() {
+  rt::Settings s;
+  s.countMicros = kCountMicros;
+  return s;
+}
+
+Session::Session(KeyScript script, rt::Settings settings, std::time_t wallStart)
+    : clock_(wallStart), display_(clock_, std::move(script)), settings_(std::move(settings)) {
+  rt_ = std::make_unique<rt::Runtime>(display_, clock_, settings_);
+}
+
+Outcome Session::run(const std::function<void(rt::Runtime&)>& entry, rt::Block incoming) {
+  // The screen stays as the previous program left it, as video memory did.
+  const rt::Screen previous = rt_->screen();
+  rt_ = std::make_unique<rt::Runtime>(display_, clock_, settings_, std::move(incoming));
+  rt_->screen() = previous;
+  runStart_ = clock_.now();
+  return runProgram([&] { entry(*rt_); });
+}
+
+double Session::counts() const {
+  return static_cast<double>((clock_.now() - runStart_).count()) / static_cast<double>(settings_.countMicros);
 }
 
 }  // namespace test

@@ -1,30 +1,32 @@
 #include "headless_display.h"
 
-namespace rt {
+#include "screen_text.h"
+
+namespace test {
 
 KeyScript& KeyScript::type(std::string_view text) {
-  for (char c : text) key(Key::character(c == '\n' ? 13 : static_cast<std::uint8_t>(c)));
+  for (char c : text) key(rt::Key::character(c == '\n' ? 13 : static_cast<std::uint8_t>(c)));
   return *this;
 }
 
 KeyScript& KeyScript::line(std::string_view text) { return type(text).enter(); }
 
-KeyScript& KeyScript::key(Key k) {
+KeyScript& KeyScript::key(rt::Key k) {
   steps.push_back({ScriptStep::Kind::Key, k});
   return *this;
 }
 
 KeyScript& KeyScript::ahead(std::string_view text) {
-  for (char c : text) aheadKey(Key::character(c == '\n' ? 13 : static_cast<std::uint8_t>(c)));
+  for (char c : text) aheadKey(rt::Key::character(c == '\n' ? 13 : static_cast<std::uint8_t>(c)));
   return *this;
 }
 
-KeyScript& KeyScript::aheadKey(Key k) {
+KeyScript& KeyScript::aheadKey(rt::Key k) {
   steps.push_back({ScriptStep::Kind::Ahead, k});
   return *this;
 }
 
-KeyScript& KeyScript::keyAfter(Micros delay, Key k) {
+KeyScript& KeyScript::keyAfter(rt::Micros delay, rt::Key k) {
   steps.push_back({ScriptStep::Kind::Timed, k, delay});
   return *this;
 }
@@ -34,14 +36,14 @@ KeyScript& KeyScript::idle(int n) {
   return *this;
 }
 
-void HeadlessDisplay::present(const Screen& screen) {
+void HeadlessDisplay::present(const rt::Screen& screen) {
   last_ = &screen;
   if (recording_) shown_.push_back(screen);
 }
 
 std::vector<std::string> HeadlessDisplay::shown() const {
   std::vector<std::string> dumps;
-  for (const Screen& s : shown_) dumps.push_back(s.dump());
+  for (const rt::Screen& s : shown_) dumps.push_back(dump(s));
   return dumps;
 }
 
@@ -61,20 +63,20 @@ ScriptStep HeadlessDisplay::take() {
   return step;
 }
 
-std::optional<Key> HeadlessDisplay::readKey(Micros maxWait, bool asking) {
+std::optional<rt::Key> HeadlessDisplay::readKey(rt::Micros maxWait, bool asking) {
   if (asking && !answering_.empty()) {
-    const Key k = answering_.front();
+    const rt::Key k = answering_.front();
     answering_.pop_front();
     return k;
   }
   if (asking && last_) {
     if (onAsk_) onAsk_(*last_);
     for (Hook& h : hooks_)
-      if (h.seen < h.nth && last_->find(h.needle).first != 0 && ++h.seen == h.nth) h.action();
+      if (h.seen < h.nth && find(*last_, h.needle).first != 0 && ++h.seen == h.nth) h.action();
   }
   if (!script_.empty() && script_.front().kind == ScriptStep::Kind::Ahead) return take().key;
   if (!script_.empty() && script_.front().kind == ScriptStep::Kind::Timed) {
-    const Micros due = stepSince_ + script_.front().delay;
+    const rt::Micros due = stepSince_ + script_.front().delay;
     if (due > clock_.now() + maxWait) {
       clock_.advance(maxWait);
       return std::nullopt;
@@ -87,7 +89,8 @@ std::optional<Key> HeadlessDisplay::readKey(Micros maxWait, bool asking) {
     return std::nullopt;
   }
   if (answer_ && last_) {
-    for (char c : answer_(*last_)) answering_.push_back(Key::character(c == '\n' ? 13 : static_cast<std::uint8_t>(c)));
+    for (char c : answer_(*last_))
+      answering_.push_back(rt::Key::character(c == '\n' ? 13 : static_cast<std::uint8_t>(c)));
     if (!answering_.empty()) return readKey(maxWait, asking);
   }
   if (script_.empty()) throw ScriptExhausted();
@@ -99,4 +102,4 @@ std::optional<Key> HeadlessDisplay::readKey(Micros maxWait, bool asking) {
   return step.key;
 }
 
-}  // namespace rt
+}  // namespace test

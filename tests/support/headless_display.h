@@ -15,7 +15,7 @@
 #include "clock.h"
 #include "display.h"
 
-namespace rt {
+namespace test {
 
 struct ScriptExhausted : std::runtime_error {
   ScriptExhausted() : std::runtime_error("the key script is exhausted") {}
@@ -24,8 +24,8 @@ struct ScriptExhausted : std::runtime_error {
 struct ScriptStep {
   enum class Kind { Key, Ahead, Timed, Idle };
   Kind kind = Kind::Key;
-  Key key{};
-  Micros delay{0};  // Timed: after the step before was taken
+  rt::Key key{};
+  rt::Micros delay{0};  // Timed: after the step before was taken
 };
 
 class KeyScript {
@@ -34,30 +34,30 @@ class KeyScript {
   KeyScript& type(std::string_view text);
   // Text followed by Enter.
   KeyScript& line(std::string_view text);
-  KeyScript& key(Key k);
-  KeyScript& fn(int n) { return key(Key::function(n)); }
+  KeyScript& key(rt::Key k);
+  KeyScript& fn(int n) { return key(rt::Key::function(n)); }
   KeyScript& space() { return type(" "); }
-  KeyScript& enter() { return key(Key::character(13)); }
+  KeyScript& enter() { return key(rt::Key::character(13)); }
   // Keys already typed ahead when the script gets here.
   KeyScript& ahead(std::string_view text);
-  KeyScript& aheadKey(Key k);
+  KeyScript& aheadKey(rt::Key k);
   // A key typed `delay` after the step before it was taken (the first
   // step: after the script was given): it comes in the middle of a pause
   // or a wait.
-  KeyScript& keyAfter(Micros delay, Key k);
+  KeyScript& keyAfter(rt::Micros delay, rt::Key k);
   // One ask that finds no key (a wait of counts then runs out).
   KeyScript& idle(int n = 1);
 
   std::deque<ScriptStep> steps;
 };
 
-class HeadlessDisplay final : public Display {
+class HeadlessDisplay final : public rt::Display {
  public:
-  explicit HeadlessDisplay(VirtualClock& clock, KeyScript script = {})
+  explicit HeadlessDisplay(rt::VirtualClock& clock, KeyScript script = {})
       : clock_(clock), script_(std::move(script.steps)), stepSince_(clock.now()) {}
 
-  void present(const Screen& screen) override;
-  std::optional<Key> readKey(Micros maxWait, bool asking) override;
+  void present(const rt::Screen& screen) override;
+  std::optional<rt::Key> readKey(rt::Micros maxWait, bool asking) override;
   void beep() override { ++beeps_; }
   void suspend() override { ++suspends_; }
   void finish() override {}
@@ -65,7 +65,7 @@ class HeadlessDisplay final : public Display {
   void add(const KeyScript& more);
   // Runs at every ask for a key, with the screen as it was last shown: a
   // test puts a file in place or changes a record while a screen waits.
-  void onAsk(std::function<void(const Screen&)> hook) { onAsk_ = std::move(hook); }
+  void onAsk(std::function<void(const rt::Screen&)> hook) { onAsk_ = std::move(hook); }
   // Runs the action at the nth ask (1 = the first) while `needle` stands on
   // the screen.
   void when(std::string needle, int nth, std::function<void()> action);
@@ -73,12 +73,12 @@ class HeadlessDisplay final : public Display {
   // typed ahead, `answer` may give keys (Enter as '\n'), which the program
   // gets before the next step of the script. SCORE's tests answer the
   // question screens so.
-  void answerWith(std::function<std::string(const Screen&)> answer) { answer_ = std::move(answer); }
+  void answerWith(std::function<std::string(const rt::Screen&)> answer) { answer_ = std::move(answer); }
   std::size_t stepsLeft() const { return script_.size(); }
   int beeps() const { return beeps_; }
   // Every screen shown, when recording is on.
   void record(bool on) { recording_ = on; }
-  const std::vector<Screen>& shownScreens() const { return shown_; }
+  const std::vector<rt::Screen>& shownScreens() const { return shown_; }
   // The same, as their dumps.
   std::vector<std::string> shown() const;
 
@@ -86,16 +86,16 @@ class HeadlessDisplay final : public Display {
   // The first step of the script, taken; the clock starts for the next.
   ScriptStep take();
 
-  VirtualClock& clock_;
+  rt::VirtualClock& clock_;
   std::deque<ScriptStep> script_;
-  Micros stepSince_;  // when the first step of the script became the first
+  rt::Micros stepSince_;  // when the first step of the script became the first
   int beeps_ = 0, suspends_ = 0;
   bool recording_ = false;
-  std::vector<Screen> shown_;
-  const Screen* last_ = nullptr;
-  std::function<void(const Screen&)> onAsk_;
-  std::function<std::string(const Screen&)> answer_;
-  std::deque<Key> answering_;
+  std::vector<rt::Screen> shown_;
+  const rt::Screen* last_ = nullptr;
+  std::function<void(const rt::Screen&)> onAsk_;
+  std::function<std::string(const rt::Screen&)> answer_;
+  std::deque<rt::Key> answering_;
   struct Hook {
     std::string needle;
     int nth;
@@ -105,4 +105,4 @@ class HeadlessDisplay final : public Display {
   std::vector<Hook> hooks_;
 };
 
-}  // namespace rt
+}  // namespace test
