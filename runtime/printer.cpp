@@ -26,7 +26,6 @@ Printer::Printer(const Settings& settings) : settings_(settings) {
 
 Printer::~Printer() { close(); }
 
-void Printer::print(std::string_view bytes) { send(bytes); }
 
 void Printer::printLine(std::string_view bytes) {
   std::string line(bytes);

@@ -34,12 +34,8 @@ class Printer {
   Printer(const Printer&) = delete;
   Printer& operator=(const Printer&) = delete;
 
-  // Sends bytes as they are (no line end); the print column follows them.
-  void print(std::string_view bytes);
   // Sends bytes followed by CR LF.
   void printLine(std::string_view bytes = {});
-  // n blanks.
-  void spaces(int n);
   // Advances to print column n (1-based) with blanks; past it, a new line first.
   void tab(int column);
   // Ends the printout: a print command gets the end of its input and must
@@ -52,6 +48,7 @@ class Printer {
   void close();
 
  private:
+  void spaces(int n);  // n blanks
   void send(std::string_view bytes);
   void sendToCommand(std::string_view bytes);
   PrintCommand& commandRun();

@@ -30,18 +30,15 @@ TEST(Printer, LinesEndWithCarriageReturnAndLineFeed) {
   test::ScratchDir dir;
   {
     rt::Printer p(rt::Settings{});
-    p.print("\x1B@");
-    p.printLine("TITLE");
-    p.spaces(3);
-    p.print("AB");
+    p.printLine("\x1B@TITLE");
+    p.tab(4);
+    p.printLine("AB");
     p.tab(10);
-    p.printLine("X");
-    p.print("LONGER TEXT");
     p.tab(4);  // past the column: a new line first
     p.printLine("Y");
     p.printLine();
   }
-  EXPECT_EQ(dir.read(rt::kSpoolFile), "\x1B@TITLE\r\n   AB    X\r\nLONGER TEXT\r\n   Y\r\n\r\n");
+  EXPECT_EQ(dir.read(rt::kSpoolFile), "\x1B@TITLE\r\n   AB\r\n         \r\n   Y\r\n\r\n");
 }
 
 TEST(Printer, GoesToTheNamedFileOrCommand) {
@@ -250,9 +247,10 @@ TEST_P(SlowCommand, IsNotCutOff) {
   s.printTimeoutMs = test::PrintCommandStub::kPatienceMs;
   const auto lines = printoutLines(2000);
   rt::Printer p(s);
-  if (GetParam().atOnce)
-    p.print(bytesOf(lines));
-  else
+  if (GetParam().atOnce) {
+    const std::string all = bytesOf(lines);
+    p.printLine(std::string_view(all).substr(0, all.size() - 2));  // the last line end is printLine's
+  } else
     for (const auto& l : lines) p.printLine(l);
   EXPECT_NO_THROW(p.endJob());
   EXPECT_TRUE(dir.read("received") == bytesOf(lines)) << dir.read("received").size() << " bytes received";
